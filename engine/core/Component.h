@@ -1,0 +1,85 @@
+// Component base. Hooks are called by the engine; each says when it runs and
+// what already holds then.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Engine;
+struct Coroutine;
+class Routine;
+
+class Component : public Entity {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    // The component's own switch; independent of its object's active flag.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Registered type name (scene files), or the C++ type name when unregistered.
+    virtual std::string TypeName() const;
+
+    // Routines hosted here stop when this object becomes inactive or is destroyed.
+    Coroutine StartCoroutine(Routine routine, std::string name = {});
+    void StopCoroutine(const Coroutine& c);
+    void StopCoroutine(const std::string& name);
+    void StopAllCoroutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs once, the first time the object is active in the hierarchy (inside
+    // SetActive, Instantiate, AddComponent or scene activation), before OnEnable.
+    virtual void Awake() {}
+    // Runs each time the component becomes enabled on an active object, right
+    // after Awake the first time; code after the triggering call runs after it.
+    virtual void OnEnable() {}
+    // Runs once, in the first start phase in which the component is enabled and
+    // its object active; all Awake/OnEnable of the same activation ran before.
+    virtual void Start() {}
+    // Runs per fixed step (0.02 s), after Start; deltaTime reads the fixed step.
+    virtual void FixedUpdate() {}
+    // Runs each frame after input and main-thread completions, on started,
+    // enabled components of active objects, in order of first start.
+    virtual void Update() {}
+    // Runs each frame after every update, tween and routine of the frame.
+    virtual void LateUpdate() {}
+    // Runs when the component stops being enabled-and-active, and before
+    // OnDestroy for a component that was enabled.
+    virtual void OnDisable() {}
+    // Runs at the destroy flush for a component that woke; the object is still
+    // in the tree, its handles still resolve.
+    virtual void OnDestroy() {}
+    // Runs on every component when the application quits, before objects go.
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableCalled_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyPending_ = false;
+    bool destroyed_ = false;
+    int updateSlot_ = -1;
+    int routineCount_ = 0;
+    friend class Scheduler;
+};
+
+}  // namespace engine

@@ -1,0 +1,728 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+void CollectSubtree(GameObject* root, bool onlyActiveSelf, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(root);
+    for (const auto& c : root->children())
+        if (!onlyActiveSelf || c->activeSelf()) CollectSubtree(c.get(), onlyActiveSelf, out);
+}
+
+std::vector<Ref<Component>> ComponentRefs(const GameObject* o) {
+    std::vector<Ref<Component>> out;
+    out.reserve(o->components().size());
+    for (const auto& c : o->components()) out.emplace_back(c.get());
+    return out;
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(config), scheduler_(std::make_unique<Scheduler>()) {
+    previous_ = g_current;
+    g_current = this;
+    clock_.fixedDeltaTime = config.fixedDeltaTime;
+    random_.InitState(config.seed);
+    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
+    persistent_->activated_ = true;
+    Trace::Get().SetStamp([this] { return std::pair<long long, double>{clock_.frameCount, clock_.time}; });
+}
+
+Engine::~Engine() {
+    scheduler_->Clear();
+    updateList_.clear();
+    startQueue_.clear();
+    scenes_.clear();
+    persistent_.reset();
+    activeScene_ = nullptr;
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    scheduler_.reset();
+    g_current = previous_;
+    if (g_current) {
+        Engine* e = g_current;
+        Trace::Get().SetStamp([e] { return std::pair<long long, double>{e->clock_.frameCount, e->clock_.time}; });
+    } else {
+        Trace::Get().SetStamp(nullptr);
+    }
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---- frame loop ----
+
+void Engine::RunSystems(Phase p) {
+    phase_ = p;
+    auto it = systems_.find(p);
+    if (it == systems_.end()) return;
+    for (std::size_t i = 0; i < it->second.size(); ++i) it->second[i]();
+}
+
+void Engine::AddSystem(Phase phase, std::function<void()> fn) { systems_[phase].push_back(std::move(fn)); }
+
+void Engine::PostMain(std::function<void()> fn) {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Engine::Step(float dt) {
+    if (dt < 0) dt = 0;
+    if (dt > 1.0f / 3.0f) dt = 1.0f / 3.0f;
+    inFrame_ = true;
+
+    phase_ = Phase::Clocks;
+    clock_.frameCount++;
+    clock_.unscaledDeltaTime = dt;
+    clock_.deltaTime = dt * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+    clock_.unscaledTime += dt;
+    clock_.realtimeAccum += dt;
+    RunSystems(Phase::Clocks);
+
+    phase_ = Phase::SceneWork;
+    DoSceneWork();
+    RunSystems(Phase::SceneWork);
+
+    phase_ = Phase::Start;
+    RunPendingStarts();
+
+    phase_ = Phase::Fixed;
+    FixedSteps();
+
+    RunSystems(Phase::Input);
+
+    phase_ = Phase::MainThread;
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& f : posted) f();
+    RunSystems(Phase::MainThread);
+
+    phase_ = Phase::Update;
+    RunUpdates(0);
+
+    RunSystems(Phase::Media);
+    RunSystems(Phase::Tweens);
+
+    phase_ = Phase::Routines;
+    scheduler_->RunRoutinePhase();
+    RunSystems(Phase::Routines);
+
+    phase_ = Phase::LateUpdate;
+    RunUpdates(1);
+
+    phase_ = Phase::Flush1;
+    FlushDestroys();
+
+    RunSystems(Phase::Render);
+
+    phase_ = Phase::EndOfFrame;
+    scheduler_->RunEndOfFramePhase();
+    RunSystems(Phase::EndOfFrame);
+
+    phase_ = Phase::Flush2;
+    FlushDestroys();
+    inFrame_ = false;
+}
+
+void Engine::StepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Engine::StepSeconds(float seconds, float dt) {
+    double end = clock_.time + seconds - 1e-9;
+    while (clock_.time < end) Step(dt);
+}
+
+void Engine::FixedSteps() {
+    float fixed = clock_.fixedDeltaTime > 0 ? clock_.fixedDeltaTime : 0.02f;
+    fixedAccum_ += clock_.deltaTime;
+    int steps = static_cast<int>(std::floor(fixedAccum_ / fixed + 1e-6));
+    if (steps > config_.maxFixedSteps) {
+        steps = config_.maxFixedSteps;
+        fixedAccum_ = steps * fixed;
+    }
+    if (steps <= 0) return;
+    float saved = clock_.deltaTime;
+    clock_.inFixedStep = true;
+    clock_.deltaTime = fixed;
+    for (int i = 0; i < steps; ++i) {
+        RunUpdates(2);
+        RunSystems(Phase::Fixed);
+        clock_.fixedTime += fixed;
+        fixedAccum_ -= fixed;
+    }
+    if (fixedAccum_ < 0) fixedAccum_ = 0;
+    clock_.inFixedStep = false;
+    clock_.deltaTime = saved;
+    phase_ = Phase::Fixed;
+}
+
+void Engine::RunUpdates(int which) {
+    std::size_t n = updateList_.size();
+    for (std::size_t i = 0; i < n && i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (!c || !c->enabled_ || c->destroyed_ || !c->gameObject_->activeInHierarchy_) continue;
+        switch (which) {
+            case 0: c->Update(); break;
+            case 1: c->LateUpdate(); break;
+            default: c->FixedUpdate(); break;
+        }
+    }
+    if (updateHoles_ > 64 && updateHoles_ * 2 > updateList_.size()) {
+        std::vector<Component*> kept;
+        kept.reserve(updateList_.size() - updateHoles_);
+        for (Component* c : updateList_)
+            if (c) {
+                c->updateSlot_ = static_cast<int>(kept.size());
+                kept.push_back(c);
+            }
+        updateList_.swap(kept);
+        updateHoles_ = 0;
+    }
+}
+
+// ---- lifecycle ----
+
+void Engine::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.emplace_back(c);
+}
+
+void Engine::RunPendingStarts() {
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& ref : queue) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->updateSlot_ = static_cast<int>(updateList_.size());
+            updateList_.push_back(c);
+            c->Start();
+        }
+    }
+}
+
+void Engine::OnActivationChanged(GameObject* root, bool nowActive) {
+    std::vector<Ref<GameObject>> objs;
+    CollectSubtree(root, true, objs);
+    for (auto& r : objs) r->activeInHierarchy_ = nowActive;
+    for (auto& r : objs) {
+        GameObject* o = r.Get();
+        if (!o || o->destroying_) continue;
+        if (o->activeInHierarchy_ != nowActive) continue;
+        for (auto& cref : ComponentRefs(o)) {
+            Component* c = cref.Get();
+            if (!c || c->destroyed_) continue;
+            if (nowActive) {
+                if (!o->activeInHierarchy_) break;
+                if (!c->awoken_) {
+                    c->awoken_ = true;
+                    c->Awake();
+                    if (!cref.Get()) continue;
+                }
+                if (c->enabled_ && !c->enableCalled_ && o->activeInHierarchy_) {
+                    c->enableCalled_ = true;
+                    c->OnEnable();
+                    if (cref.Get()) QueueStart(c);
+                }
+            } else {
+                if (c->enableCalled_) {
+                    c->enableCalled_ = false;
+                    c->OnDisable();
+                    if (!cref.Get()) continue;
+                }
+                if (c->routineCount_ > 0) scheduler_->StopAll(c);
+            }
+        }
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component* c) {
+    GameObject* o = c->gameObject_;
+    if (!o || !o->activeInHierarchy_ || c->destroyed_) return;
+    if (c->enabled_ && !c->enableCalled_) {
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        c->enableCalled_ = true;
+        c->OnEnable();
+        QueueStart(c);
+    } else if (!c->enabled_ && c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Engine::OnComponentAttached(Component* c) {
+    GameObject* o = c->gameObject_;
+    if (!o->activeInHierarchy_) return;
+    Ref<Component> ref(c);
+    c->awoken_ = true;
+    c->Awake();
+    if (!ref.Get()) return;
+    if (c->enabled_ && o->activeInHierarchy_ && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+        if (ref.Get()) QueueStart(c);
+    }
+}
+
+// ---- objects ----
+
+GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
+    auto obj = std::make_unique<GameObject>(name);
+    GameObject* raw = obj.get();
+    if (parent) {
+        raw->parent_ = parent->gameObject();
+        raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+        parent->gameObject()->children_.push_back(std::move(obj));
+        return raw;
+    }
+    Scene* s = activeScene_;
+    if (!s) {
+        scenes_.push_back(std::make_unique<Scene>("Untitled"));
+        s = scenes_.back().get();
+        s->activated_ = true;
+        activeScene_ = s;
+    }
+    raw->scene_ = s;
+    raw->activeInHierarchy_ = s->activated_;
+    s->roots_.push_back(std::move(obj));
+    return raw;
+}
+
+GameObject* Engine::Adopt(std::unique_ptr<GameObject> obj, Transform* parent) {
+    GameObject* raw = obj.get();
+    raw->activeInHierarchy_ = false;
+    std::vector<Ref<GameObject>> sub;
+    CollectSubtree(raw, false, sub);
+    for (auto& r : sub) r->activeInHierarchy_ = false;
+    bool parentActive;
+    if (parent) {
+        raw->parent_ = parent->gameObject();
+        raw->scene_ = nullptr;
+        parent->gameObject()->children_.push_back(std::move(obj));
+        parentActive = parent->gameObject()->activeInHierarchy_;
+    } else {
+        Scene* s = activeScene_;
+        if (!s) {
+            scenes_.push_back(std::make_unique<Scene>("Untitled"));
+            s = scenes_.back().get();
+            s->activated_ = true;
+            activeScene_ = s;
+        }
+        raw->parent_ = nullptr;
+        raw->scene_ = s;
+        s->roots_.push_back(std::move(obj));
+        parentActive = s->activated_;
+    }
+    if (parentActive && raw->activeSelf_) OnActivationChanged(raw, true);
+    return raw;
+}
+
+std::unique_ptr<GameObject> Engine::Detach(GameObject* obj) {
+    std::vector<std::unique_ptr<GameObject>>* list = nullptr;
+    if (obj->parent_) list = &obj->parent_->children_;
+    else if (obj->scene_) list = &obj->scene_->roots_;
+    if (!list) return nullptr;
+    for (auto it = list->begin(); it != list->end(); ++it)
+        if (it->get() == obj) {
+            auto owned = std::move(*it);
+            list->erase(it);
+            obj->parent_ = nullptr;
+            obj->scene_ = nullptr;
+            return owned;
+        }
+    return nullptr;
+}
+
+void Engine::Destroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyPending_ || obj->destroying_) return;
+    if (delay > 0) {
+        timedDestroy_.push_back({clock_.time + delay, Ref<GameObject>(obj), {}});
+        return;
+    }
+    obj->destroyPending_ = true;
+    pendingDestroy_.emplace_back(obj);
+}
+
+void Engine::Destroy(Component* c, float delay) {
+    if (!c || c->destroyPending_ || c->destroyed_) return;
+    if (delay > 0) {
+        timedDestroy_.push_back({clock_.time + delay, {}, Ref<Component>(c)});
+        return;
+    }
+    c->destroyPending_ = true;
+    pendingComponentDestroy_.emplace_back(c);
+}
+
+void Engine::DestroyImmediate(GameObject* obj) {
+    if (!obj || obj->destroying_) return;
+    DestroyNow(obj, true);
+}
+
+void Engine::DestroyImmediate(Component* c) {
+    if (!c || c->destroyed_) return;
+    DestroyComponentNow(c);
+}
+
+void Engine::FlushDestroys() {
+    if (!timedDestroy_.empty()) {
+        std::vector<TimedDestroy> keep;
+        auto due = std::move(timedDestroy_);
+        timedDestroy_.clear();
+        for (auto& t : due) {
+            if (t.when <= clock_.time + 1e-9) {
+                if (t.obj) Destroy(t.obj.Get());
+                if (t.comp) Destroy(t.comp.Get());
+            } else {
+                keep.push_back(std::move(t));
+            }
+        }
+        for (auto& t : timedDestroy_) keep.push_back(std::move(t));
+        timedDestroy_.swap(keep);
+    }
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        auto comps = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (auto& r : comps)
+            if (Component* c = r.Get()) DestroyComponentNow(c);
+        auto objs = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (auto& r : objs)
+            if (GameObject* o = r.Get()) DestroyNow(o, true);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    Ref<Component> ref(c);
+    if (c->destroyed_) return;
+    c->destroyed_ = true;
+    if (c->awoken_) {
+        if (c->enableCalled_) {
+            c->enableCalled_ = false;
+            c->OnDisable();
+        }
+        c->OnDestroy();
+    }
+    if (!ref.Get()) return;
+    if (c->routineCount_ > 0) scheduler_->StopAll(c);
+    if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) &&
+        updateList_[c->updateSlot_] == c) {
+        updateList_[c->updateSlot_] = nullptr;
+        ++updateHoles_;
+    }
+    GameObject* o = c->gameObject_;
+    auto& list = o->components_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == c) {
+            auto owned = std::move(*it);
+            list.erase(it);
+            break;
+        }
+}
+
+void Engine::DestroyNow(GameObject* obj, bool runHooks) {
+    std::vector<Ref<GameObject>> objs;
+    CollectSubtree(obj, false, objs);
+    for (auto& r : objs) r->destroying_ = true;
+    Ref<GameObject> rootRef(obj);
+    for (auto& r : objs) {
+        GameObject* o = r.Get();
+        if (!o) continue;
+        for (auto& cref : ComponentRefs(o)) {
+            Component* c = cref.Get();
+            if (!c || c->destroyed_) continue;
+            c->destroyed_ = true;
+            if (runHooks && c->awoken_) {
+                if (c->enableCalled_) {
+                    c->enableCalled_ = false;
+                    c->OnDisable();
+                }
+                if (cref.Get()) c->OnDestroy();
+            }
+            if (!cref.Get()) continue;
+            if (c->routineCount_ > 0) scheduler_->StopAll(c);
+            if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) &&
+                updateList_[c->updateSlot_] == c) {
+                updateList_[c->updateSlot_] = nullptr;
+                ++updateHoles_;
+            }
+        }
+    }
+    GameObject* root = rootRef.Get();
+    if (!root) return;
+    for (auto& r : objs)
+        if (r.Get()) r->activeInHierarchy_ = false;
+    auto owned = Detach(root);
+    // Dropping `owned` frees the subtree and its handles read none from here.
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+    if (!obj) return;
+    if (obj->parent_) {
+        LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    if (obj->scene_ == persistent_.get()) return;
+    auto owned = Detach(obj);
+    if (!owned) return;
+    obj->scene_ = persistent_.get();
+    persistent_->roots_.push_back(std::move(owned));
+}
+
+bool Engine::ForEachActiveIn(const Scene& s, const std::function<bool(GameObject*)>& f) const {
+    std::function<bool(GameObject*)> visit = [&](GameObject* o) -> bool {
+        if (!o->activeInHierarchy_) return true;
+        if (!f(o)) return false;
+        for (const auto& c : o->children_)
+            if (!visit(c.get())) return false;
+        return true;
+    };
+    for (const auto& r : s.roots_)
+        if (!visit(r.get())) return false;
+    return true;
+}
+
+GameObject* Engine::FindByPath(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string rootName = path.substr(0, slash);
+    auto search = [&](const Scene& s) -> GameObject* {
+        for (const auto& r : s.roots_) {
+            if (r->name() != rootName) continue;
+            if (slash == std::string::npos) return r.get();
+            if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+        return nullptr;
+    };
+    for (const auto& s : scenes_)
+        if (GameObject* o = search(*s)) return o;
+    if (persistent_) return search(*persistent_);
+    return nullptr;
+}
+
+// ---- scenes ----
+
+void Engine::RegisterSceneBuilder(const std::string& name, SceneBuilder builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
+
+void Engine::ScriptSceneLoad(const std::string& name, int frames, std::vector<float> progress) {
+    loadScripts_[name] = {std::max(1, frames), std::move(progress)};
+}
+
+Scene* Engine::GetSceneByName(const std::string& name) const {
+    for (const auto& s : scenes_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+std::vector<Scene*> Engine::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+bool Engine::SetActiveScene(const std::string& name) {
+    Scene* s = GetSceneByName(name);
+    if (!s) {
+        LogError("SetActiveScene: scene '" + name + "' is not loaded");
+        return false;
+    }
+    activeScene_ = s;
+    return true;
+}
+
+Scene* Engine::BuildScene(const std::string& name) {
+    auto it = sceneBuilders_.find(name);
+    SceneBuilder builder = it != sceneBuilders_.end() ? it->second : sceneLoader_;
+    if (!builder) {
+        LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        return nullptr;
+    }
+    auto scene = std::make_unique<Scene>(name);
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    Scene* savedActive = activeScene_;
+    activeScene_ = raw;
+    bool ok = builder(*raw);
+    activeScene_ = savedActive;
+    if (!ok) {
+        LogError("Scene '" + name + "' couldn't be loaded");
+        for (auto it2 = scenes_.begin(); it2 != scenes_.end(); ++it2)
+            if (it2->get() == raw) {
+                scenes_.erase(it2);
+                break;
+            }
+        return nullptr;
+    }
+    TraceRecord r = TraceRecord::object();
+    r["op"] = "load";
+    r["name"] = name;
+    Trace::Get().Emit("scene", std::move(r));
+    return raw;
+}
+
+void Engine::ActivateScene(Scene* scene) {
+    scene->activated_ = true;
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& r : scene->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots) {
+        GameObject* o = r.Get();
+        if (o && o->activeSelf_ && !o->activeInHierarchy_) OnActivationChanged(o, true);
+    }
+}
+
+void Engine::UnloadSceneNow(Scene* scene) {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& r : scene->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* o = r.Get()) DestroyNow(o, true);
+    std::string name = scene->name_;
+    for (auto it = scenes_.begin(); it != scenes_.end(); ++it)
+        if (it->get() == scene) {
+            scene->loaded_ = false;
+            auto owned = std::move(*it);
+            scenes_.erase(it);
+            break;
+        }
+    if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    TraceRecord rec = TraceRecord::object();
+    rec["op"] = "unload";
+    rec["name"] = name;
+    Trace::Get().Emit("scene", std::move(rec));
+}
+
+Scene* Engine::LoadSceneNow(const std::string& name) {
+    std::vector<Scene*> old = LoadedScenes();
+    for (Scene* s : old) UnloadSceneNow(s);
+    Scene* s = BuildScene(name);
+    if (!s) return nullptr;
+    activeScene_ = s;
+    ActivateScene(s);
+    return s;
+}
+
+void Engine::LoadScene(const std::string& name) {
+    pendingSingleLoad_ = name;
+    pendingSingleFrame_ = clock_.frameCount;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, bool additive) {
+    auto op = std::make_shared<AsyncOperation>();
+    sceneOps_.push_back({name, additive, false, 0, clock_.frameCount, op});
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    if (!GetSceneByName(name)) {
+        LogError("UnloadSceneAsync: scene '" + name + "' is not loaded");
+        return nullptr;
+    }
+    sceneOps_.push_back({name, false, true, 0, clock_.frameCount, op});
+    return op;
+}
+
+void Engine::DoSceneWork() {
+    if (!pendingSingleLoad_.empty() && pendingSingleFrame_ < clock_.frameCount) {
+        // Objects made last frame start (and mark themselves persistent) first.
+        RunPendingStarts();
+        std::string name = std::move(pendingSingleLoad_);
+        pendingSingleLoad_.clear();
+        LoadSceneNow(name);
+    }
+    while (!sceneOps_.empty()) {
+        PendingOp& p = sceneOps_.front();
+        if (p.requestedFrame >= clock_.frameCount) break;
+        if (p.unload) {
+            if (Scene* s = GetSceneByName(p.name)) UnloadSceneNow(s);
+            auto op = p.op;
+            sceneOps_.pop_front();
+            op->Finish();
+            continue;
+        }
+        const LoadScript& script = loadScripts_.count(p.name) ? loadScripts_[p.name] : LoadScript{};
+        bool wasReady = p.op->progress >= 0.9f - 1e-6f;
+        if (!wasReady) {
+            p.framesDone++;
+            float prog;
+            if (!script.progress.empty()) {
+                std::size_t i = std::min<std::size_t>(p.framesDone - 1, script.progress.size() - 1);
+                prog = script.progress[i];
+                if (static_cast<std::size_t>(p.framesDone) >= script.progress.size()) prog = 0.9f;
+            } else {
+                prog = 0.9f * std::min(1.0f, static_cast<float>(p.framesDone) / script.frames);
+            }
+            p.op->progress = std::min(prog, 0.9f);
+        }
+        if (p.op->progress < 0.9f - 1e-6f || !p.op->allowSceneActivation) break;
+        PendingOp done = std::move(p);
+        sceneOps_.pop_front();
+        if (!done.additive) {
+            RunPendingStarts();
+            for (Scene* s : LoadedScenes()) UnloadSceneNow(s);
+        }
+        Scene* s = BuildScene(done.name);
+        if (s) {
+            // The newly activated scene becomes active, so objects its wake
+            // creates live in it rather than in the scene that loaded it.
+            activeScene_ = s;
+            ActivateScene(s);
+        }
+        done.op->Finish();
+        break;
+    }
+}
+
+// ---- quit ----
+
+void Engine::Quit() {
+    quitting_ = true;
+    quitRequested_ = true;
+    std::vector<Ref<GameObject>> all;
+    auto collectScene = [&](Scene& s) {
+        for (const auto& r : s.roots_) CollectSubtree(r.get(), false, all);
+    };
+    for (auto& s : scenes_) collectScene(*s);
+    collectScene(*persistent_);
+    for (auto& r : all) {
+        if (!r.Get()) continue;
+        for (auto& c : ComponentRefs(r.Get()))
+            if (c.Get()) c->OnApplicationQuit();
+    }
+    std::vector<Ref<GameObject>> roots;
+    for (auto& s : scenes_)
+        for (const auto& r : s->roots_) roots.emplace_back(r.get());
+    for (const auto& r : persistent_->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* o = r.Get()) DestroyNow(o, true);
+    FlushDestroys();
+}
+
+// ---- static object functions ----
+
+namespace object {
+void Destroy(GameObject* obj, float delay) { Engine::Current().Destroy(obj, delay); }
+void Destroy(Component* c, float delay) { Engine::Current().Destroy(c, delay); }
+void DestroyImmediate(GameObject* obj) { Engine::Current().DestroyImmediate(obj); }
+void DestroyImmediate(Component* c) { Engine::Current().DestroyImmediate(c); }
+void DontDestroyOnLoad(GameObject* obj) { Engine::Current().DontDestroyOnLoad(obj); }
+}  // namespace object
+
+}  // namespace engine

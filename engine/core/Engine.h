@@ -1,0 +1,256 @@
+// The engine: owns the scenes, the clock, the frame loop and the services of
+// the platform layer. One engine is current at a time; game code reaches it
+// through the static facades (Time, Random, SceneManager, Object functions).
+#pragma once
+
+#include <any>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Scheduler;
+
+// Frame phases, in order. Modules hook their per-frame work onto these.
+enum class Phase {
+    Clocks,          // 1: clocks, then audio
+    SceneWork,       // 2
+    Start,           // 3
+    Fixed,           // 4: per fixed step, after FixedUpdate (fixed tweens)
+    Input,           // 5
+    MainThread,      // 6
+    Update,          // 7
+    Media,           // 8
+    Tweens,          // 9
+    Routines,        // 10
+    LateUpdate,      // 11
+    Flush1,          // 12
+    Render,          // 13
+    EndOfFrame,      // 14
+    Flush2,          // 15
+};
+
+struct EngineConfig {
+    std::uint32_t seed = 0;
+    float fixedDeltaTime = 0.02f;
+    int maxFixedSteps = 5;
+};
+
+// A service of the layer, created on first use and destroyed with the engine.
+class Service {
+public:
+    virtual ~Service() = default;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame. Real runs pass measured time, clamped to 1/3 s.
+    void Step(float dt);
+    void StepFrames(int frames, float dt = 1.0f / 60.0f);
+    // Steps whole frames of dt until at least `seconds` of scaled time passed.
+    void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
+    Phase currentPhase() const { return phase_; }
+    bool inFrame() const { return inFrame_; }
+
+    Clock& clock() { return clock_; }
+    RandomGen& random() { return random_; }
+    Scheduler& scheduler() { return *scheduler_; }
+
+    // Objects.
+    GameObject* CreateObject(const std::string& name, Transform* parent = nullptr);
+    void Destroy(GameObject* obj, float delay = 0);
+    void Destroy(Component* c, float delay = 0);
+    void DestroyImmediate(GameObject* obj);
+    void DestroyImmediate(Component* c);
+    void DontDestroyOnLoad(GameObject* obj);
+    // Places a detached subtree under `parent` (or at the active scene's top
+    // level) and runs wake and enable when it becomes active.
+    GameObject* Adopt(std::unique_ptr<GameObject> obj, Transform* parent);
+
+    // Every loaded scene in load order, then the persistent scene; only
+    // objects active in the hierarchy count.
+    template <class T>
+    T* FindObjectOfType() const {
+        T* found = nullptr;
+        ForEachActiveObject([&](GameObject* o) {
+            found = o->GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        ForEachActiveObject([&](GameObject* o) {
+            for (T* c : o->GetComponents<T>()) out.push_back(c);
+            return true;
+        });
+        return out;
+    }
+    GameObject* FindByPath(const std::string& path) const;
+
+    // Scenes.
+    using SceneBuilder = std::function<bool(Scene&)>;
+    // Builds a named scene's objects; tried before the asset loader.
+    void RegisterSceneBuilder(const std::string& name, SceneBuilder builder);
+    // Fallback for names without a builder (the asset format installs it).
+    void SetSceneLoader(SceneBuilder loader) { sceneLoader_ = std::move(loader); }
+    // Loads and activates at once, outside the frame loop (start-up and tests).
+    Scene* LoadSceneNow(const std::string& name);
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    // Frames a scene load takes (progress 0.9 is reached on the last one), or
+    // an explicit list of progress values per frame.
+    void ScriptSceneLoad(const std::string& name, int frames, std::vector<float> progress = {});
+    Scene* GetActiveScene() const { return activeScene_; }
+    bool SetActiveScene(const std::string& name);
+    Scene* GetSceneByName(const std::string& name) const;
+    bool IsSceneLoaded(const std::string& name) const { return GetSceneByName(name) != nullptr; }
+    std::vector<Scene*> LoadedScenes() const;
+    Scene* persistentScene() { return persistent_.get(); }
+
+    // Per-frame work of a module, run in its phase in registration order.
+    void AddSystem(Phase phase, std::function<void()> fn);
+    // Thread-safe; drained on the main thread in phase 6.
+    void PostMain(std::function<void()> fn);
+
+    template <class T>
+    T& GetService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        auto s = std::make_unique<T>(*this);
+        T& ref = *s;
+        services_.emplace(std::type_index(typeid(T)), std::move(s));
+        serviceOrder_.push_back(std::type_index(typeid(T)));
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
+    // Quit: every component gets its quit hook, then every object goes.
+    void Quit();
+    bool isQuitting() const { return quitting_; }
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // Lifecycle plumbing used by objects and components.
+    void OnActivationChanged(GameObject* root, bool nowActive);
+    void OnComponentEnabledChanged(Component* c);
+    void OnComponentAttached(Component* c);
+    void FlushDestroys();
+    void RunPendingStarts();
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    template <class F>
+    void ForEachActiveObject(F&& f) const;
+    bool ForEachActiveIn(const Scene& s, const std::function<bool(GameObject*)>& f) const;
+    void RunSystems(Phase p);
+    void DestroyNow(GameObject* obj, bool runHooks);
+    void DestroyComponentNow(Component* c);
+    void UnloadSceneNow(Scene* scene);
+    Scene* BuildScene(const std::string& name);
+    void ActivateScene(Scene* scene);
+    void DoSceneWork();
+    void FixedSteps();
+    void RunUpdates(int which);
+    void QueueStart(Component* c);
+    std::unique_ptr<GameObject> Detach(GameObject* obj);
+
+    EngineConfig config_;
+    Clock clock_;
+    RandomGen random_;
+    std::unique_ptr<Scheduler> scheduler_;
+    Phase phase_ = Phase::Clocks;
+    bool inFrame_ = false;
+    bool quitting_ = false;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+    double fixedAccum_ = 0;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* activeScene_ = nullptr;
+    std::map<std::string, SceneBuilder> sceneBuilders_;
+    SceneBuilder sceneLoader_;
+    struct LoadScript {
+        int frames = 3;
+        std::vector<float> progress;
+    };
+    std::map<std::string, LoadScript> loadScripts_;
+    struct PendingOp {
+        std::string name;
+        bool additive = false;
+        bool unload = false;
+        int framesDone = 0;
+        long long requestedFrame = 0;
+        std::shared_ptr<AsyncOperation> op;
+    };
+    std::deque<PendingOp> sceneOps_;
+    std::string pendingSingleLoad_;
+    long long pendingSingleFrame_ = -1;
+
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Component*> updateList_;
+    std::size_t updateHoles_ = 0;
+    std::vector<Ref<GameObject>> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    struct TimedDestroy {
+        double when;
+        Ref<GameObject> obj;
+        Ref<Component> comp;
+    };
+    std::vector<TimedDestroy> timedDestroy_;
+
+    std::map<Phase, std::vector<std::function<void()>>> systems_;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
+    std::vector<std::type_index> serviceOrder_;
+};
+
+template <class F>
+void Engine::ForEachActiveObject(F&& f) const {
+    std::function<bool(GameObject*)> fn = f;
+    for (const auto& s : scenes_)
+        if (!ForEachActiveIn(*s, fn)) return;
+    if (persistent_) ForEachActiveIn(*persistent_, fn);
+}
+
+// Static object functions in the engine's usual spelling.
+namespace object {
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+void Destroy(GameObject* obj, float delay = 0);
+void Destroy(Component* c, float delay = 0);
+void DestroyImmediate(GameObject* obj);
+void DestroyImmediate(Component* c);
+void DontDestroyOnLoad(GameObject* obj);
+}  // namespace object
+
+}  // namespace engine

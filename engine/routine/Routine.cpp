@@ -1,0 +1,288 @@
+#include "engine/routine/Routine.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() { LogError("Routine raised an exception; it is stopped"); }
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (h_) h_.destroy();
+        h_ = o.h_;
+        used_ = o.used_;
+        o.h_ = {};
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (h_) h_.destroy();
+}
+
+void Routine::Reset() { LogError("NotSupportedException: a routine cannot be rewound"); }
+
+bool Coroutine::IsRunning() const {
+    auto s = state.lock();
+    return s && !s->finished && !s->stopped;
+}
+
+// ---- waits ----
+
+static Wait MakeWait(WaitKind k) {
+    Wait w;
+    w.spec.kind = k;
+    return w;
+}
+
+Wait NextFrame() { return MakeWait(WaitKind::NextFrame); }
+Wait WaitForFrames(int frames) {
+    Wait w = MakeWait(WaitKind::Frames);
+    w.spec.frames = std::max(1, frames);
+    return w;
+}
+Wait WaitForSeconds(float seconds) {
+    Wait w = MakeWait(WaitKind::Seconds);
+    w.spec.seconds = seconds;
+    return w;
+}
+Wait WaitForSecondsRealtime(float seconds) {
+    Wait w = MakeWait(WaitKind::SecondsRealtime);
+    w.spec.seconds = seconds;
+    return w;
+}
+Wait WaitUntil(std::function<bool()> predicate) {
+    Wait w = MakeWait(WaitKind::Until);
+    w.spec.predicate = std::move(predicate);
+    return w;
+}
+Wait WaitWhile(std::function<bool()> predicate) {
+    Wait w = MakeWait(WaitKind::While);
+    w.spec.predicate = std::move(predicate);
+    return w;
+}
+Wait WaitForEndOfFrame() { return MakeWait(WaitKind::EndOfFrame); }
+Wait WaitFor(const Coroutine& running) {
+    Wait w = MakeWait(WaitKind::Routine);
+    w.spec.routine = running.state.lock();
+    return w;
+}
+Wait WaitFor(std::shared_ptr<AsyncOperation> op) {
+    Wait w = MakeWait(WaitKind::Async);
+    w.spec.async = std::move(op);
+    return w;
+}
+
+void Wait::Suspend(RoutineState* s) {
+    if (!s) {
+        LogError("Routine waited outside the scheduler");
+        return;
+    }
+    Engine::Current().scheduler().BeginWait(s, std::move(spec));
+}
+
+bool Routine::Awaiter::SuspendOn(RoutineState* s) {
+    if (!s || !inner.valid()) return false;
+    Scheduler& sch = Engine::Current().scheduler();
+    Component* host = s->host.Get();
+    if (!host) return false;
+    Coroutine c = sch.Start(host, std::move(inner), {});
+    auto child = c.state.lock();
+    if (!child || child->finished) return false;
+    WaitSpec spec;
+    spec.kind = WaitKind::Routine;
+    spec.routine = child;
+    sch.BeginWait(s, std::move(spec));
+    return true;
+}
+
+Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this)}; }
+
+// ---- scheduler ----
+
+Scheduler::~Scheduler() { Clear(); }
+
+void Scheduler::Clear() {
+    auto all = std::move(all_);
+    all_.clear();
+    waiting_.clear();
+    endOfFrame_.clear();
+    for (auto& s : all) {
+        s->stopped = true;
+        if (s->handle && !s->running) {
+            s->handle.destroy();
+            s->handle = {};
+        }
+    }
+}
+
+std::shared_ptr<RoutineState> Scheduler::FindShared(RoutineState* s) {
+    for (auto& p : all_)
+        if (p.get() == s) return p;
+    return nullptr;
+}
+
+Coroutine Scheduler::Start(Component* host, Routine routine, std::string name) {
+    if (!host) {
+        LogError("StartCoroutine: no host");
+        return {};
+    }
+    if (!routine.valid()) {
+        LogError("StartCoroutine: the routine was already started or is empty");
+        return {};
+    }
+    if (!host->gameObject() || !host->gameObject()->activeInHierarchy()) {
+        LogError("Coroutine couldn't be started because the game object '" +
+                 (host->gameObject() ? host->gameObject()->name() : std::string("?")) + "' is inactive!");
+        return {};
+    }
+    auto s = std::make_shared<RoutineState>();
+    s->handle = routine.Release();
+    s->handle.promise().state = s.get();
+    s->host = Ref<Component>(host);
+    s->name = std::move(name);
+    host->routineCount_++;
+    all_.push_back(s);
+    Coroutine c{s};
+    Resume(s);
+    return c;
+}
+
+void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
+    if (s->stopped || s->finished || !s->handle) return;
+    s->wait = {};
+    s->running = true;
+    s->handle.resume();
+    s->running = false;
+    if (s->handle.done()) {
+        Finish(s, true);
+    } else if (s->stopped) {
+        Kill(s);
+    }
+}
+
+void Scheduler::BeginWait(RoutineState* s, WaitSpec spec) {
+    Engine& e = Engine::Current();
+    s->wait = std::move(spec);
+    s->waitSeq = nextSeq_++;
+    s->waitFrame = e.clock().frameCount;
+    s->waitTime = e.clock().time;
+    s->waitRealtime = e.clock().realtimeSource ? e.clock().realtimeSource() : e.clock().realtimeAccum;
+    auto shared = FindShared(s);
+    if (!shared) return;
+    if (s->wait.kind == WaitKind::EndOfFrame) {
+        endOfFrame_.push_back({shared, s->waitSeq});
+    } else {
+        if (s->wait.kind == WaitKind::Routine && s->wait.routine) s->wait.routine->waiters.push_back(shared);
+        waiting_.push_back({shared, s->waitSeq});
+    }
+}
+
+bool Scheduler::IsDue(RoutineState& s) {
+    Engine& e = Engine::Current();
+    const Clock& c = e.clock();
+    bool later = c.frameCount > s.waitFrame;
+    switch (s.wait.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: return later;
+        case WaitKind::Frames: return c.frameCount >= s.waitFrame + s.wait.frames;
+        case WaitKind::Seconds: return later && c.time + 1e-9 >= s.waitTime + s.wait.seconds;
+        case WaitKind::SecondsRealtime: {
+            double now = c.realtimeSource ? c.realtimeSource() : c.realtimeAccum;
+            return later && now + 1e-9 >= s.waitRealtime + s.wait.seconds;
+        }
+        case WaitKind::Until: return later && s.wait.predicate && s.wait.predicate();
+        case WaitKind::While: return later && !(s.wait.predicate && s.wait.predicate());
+        case WaitKind::EndOfFrame: return true;
+        case WaitKind::Routine: return !s.wait.routine || s.wait.routine->finished;
+        case WaitKind::Async: return !s.wait.async || s.wait.async->isDone;
+    }
+    return later;
+}
+
+void Scheduler::RunRoutinePhase() {
+    std::size_t n = waiting_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto s = waiting_[i].state.lock();
+        if (!s || s->waitSeq != waiting_[i].seq || s->stopped || s->finished) continue;
+        if (s->wait.kind == WaitKind::EndOfFrame) continue;
+        if (!IsDue(*s)) continue;
+        Component* host = s->host.Get();
+        if (!host || !host->gameObject()->activeInHierarchy()) {
+            Kill(s);
+            continue;
+        }
+        Resume(s);
+    }
+    Compact(waiting_);
+}
+
+void Scheduler::RunEndOfFramePhase() {
+    std::size_t n = endOfFrame_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto s = endOfFrame_[i].state.lock();
+        if (!s || s->waitSeq != endOfFrame_[i].seq || s->stopped || s->finished) continue;
+        Component* host = s->host.Get();
+        if (!host || !host->gameObject()->activeInHierarchy()) {
+            Kill(s);
+            continue;
+        }
+        Resume(s);
+    }
+    Compact(endOfFrame_);
+}
+
+void Scheduler::Compact(std::vector<Entry>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const Entry& e) {
+                                  auto s = e.state.lock();
+                                  return !s || s->waitSeq != e.seq || s->stopped || s->finished;
+                              }),
+               list.end());
+}
+
+void Scheduler::Finish(const std::shared_ptr<RoutineState>& s, bool normally) {
+    s->finished = true;
+    if (Component* host = s->host.Get()) host->routineCount_--;
+    s->host.Reset();
+    if (s->handle && !s->running) {
+        s->handle.destroy();
+        s->handle = {};
+    }
+    all_.erase(std::remove(all_.begin(), all_.end(), s), all_.end());
+    (void)normally;
+}
+
+void Scheduler::Kill(const std::shared_ptr<RoutineState>& s) {
+    if (s->finished) return;
+    s->stopped = true;
+    // A routine stopped during its own step ends at its next wait.
+    if (s->running) return;
+    Finish(s, false);
+}
+
+void Scheduler::Stop(const Coroutine& c) {
+    auto s = c.state.lock();
+    if (!s || s->finished) return;
+    Kill(s);
+}
+
+void Scheduler::StopAll(Component* host) {
+    if (!host || host->routineCount_ <= 0) return;
+    std::vector<std::shared_ptr<RoutineState>> mine;
+    for (auto& s : all_)
+        if (s->host.Get() == host && !s->stopped) mine.push_back(s);
+    for (auto& s : mine) Kill(s);
+}
+
+void Scheduler::StopByName(Component* host, const std::string& name) {
+    std::vector<std::shared_ptr<RoutineState>> mine;
+    for (auto& s : all_)
+        if (s->host.Get() == host && s->name == name && !s->stopped) mine.push_back(s);
+    for (auto& s : mine) Kill(s);
+}
+
+}  // namespace engine
