@@ -1,0 +1,110 @@
+// Multicast callbacks. A raise calls the listeners as they were when it
+// began, in the order added; listeners whose owner was destroyed are skipped
+// and pruned. Owners' active or enabled state never filters.
+#pragma once
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+// Identity of a listener: its owner handle and a method id.
+struct ListenerKey {
+    Handle owner;
+    std::string method;
+    bool operator==(const ListenerKey&) const = default;
+};
+
+// A stable id for a member function pointer.
+template <class M>
+std::string MethodId(M method) {
+    static_assert(std::is_member_function_pointer_v<M>);
+    unsigned char bytes[sizeof(M)];
+    std::memcpy(bytes, &method, sizeof(M));
+    static const char* hex = "0123456789abcdef";
+    std::string out = typeid(M).name();
+    out += '#';
+    for (unsigned char b : bytes) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+template <class... Args>
+class Event {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    // Adds a listener; duplicates are kept and run twice.
+    void Add(ListenerKey key, Fn fn) {
+        listeners_.push_back({std::move(key), static_cast<bool>(key.owner), std::move(fn)});
+    }
+    // Bound member function of a live entity; key is (owner, method).
+    template <class T, class R, class... P>
+    void Add(T* owner, R (T::*method)(P...)) {
+        Ref<T> ref(owner);
+        Add({owner->GetHandle(), MethodId(method)}, [ref, method](Args... a) {
+            if (T* o = ref.Get()) (o->*method)(a...);
+        });
+    }
+    // A free listener with a caller-chosen id (for removal).
+    void Add(const std::string& id, Fn fn) { Add(ListenerKey{{}, id}, std::move(fn)); }
+
+    // Removes the last-added occurrence of the key.
+    bool Remove(const ListenerKey& key) {
+        for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it)
+            if (it->key == key) {
+                listeners_.erase(std::next(it).base());
+                return true;
+            }
+        return false;
+    }
+    template <class T, class R, class... P>
+    bool Remove(T* owner, R (T::*method)(P...)) {
+        return Remove({owner->GetHandle(), MethodId(method)});
+    }
+    bool Remove(const std::string& id) { return Remove(ListenerKey{{}, id}); }
+    // Removes every listener owned by the entity.
+    void RemoveOwner(Handle owner) {
+        std::erase_if(listeners_, [&](const L& l) { return l.hasOwner && l.key.owner == owner; });
+    }
+
+    void Clear() { listeners_.clear(); }
+    bool empty() const { return listeners_.empty(); }
+    std::size_t size() const { return listeners_.size(); }
+
+    void Raise(Args... args) {
+        if (listeners_.empty()) return;
+        std::vector<L> snapshot = listeners_;
+        bool pruned = false;
+        for (auto& l : snapshot) {
+            if (l.hasOwner && !Registry::Get().Resolve(l.key.owner)) {
+                pruned = true;
+                continue;
+            }
+            l.fn(args...);
+        }
+        if (pruned) {
+            std::erase_if(listeners_, [](const L& l) { return l.hasOwner && !Registry::Get().Resolve(l.key.owner); });
+            LogInfo("Event: skipped listeners of destroyed owners");
+        }
+    }
+    void operator()(Args... args) { Raise(args...); }
+
+private:
+    struct L {
+        ListenerKey key;
+        bool hasOwner;
+        Fn fn;
+    };
+    std::vector<L> listeners_;
+};
+
+}  // namespace engine
