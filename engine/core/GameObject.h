@@ -101,6 +101,13 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     int ComponentIndex(const Component* c) const;
 
+    // Links a detached child while a tree is being built (no hooks run).
+    void AppendChildDetached(std::unique_ptr<GameObject> child) {
+        child->parent_ = this;
+        child->scene_ = nullptr;
+        children_.push_back(std::move(child));
+    }
+
     // Path from the scene root, "a/b/c".
     std::string Path() const;
 

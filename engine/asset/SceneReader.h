@@ -1,0 +1,36 @@
+// Reads scene and template files (JSON) into objects; copies subtrees for
+// Instantiate. See docs/asset-format.md.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/asset/Registry.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class SceneReader {
+public:
+    // Builds the roots of a scene document into `scene` (not yet activated).
+    static bool BuildScene(Scene& scene, const Json& doc, ReadContext& ctx);
+    // Builds a template document (exactly one root) as a detached tree.
+    static std::unique_ptr<GameObject> BuildTemplate(const Json& doc, ReadContext& ctx);
+    // Reads a file and parses it; a malformed file logs and returns false.
+    static bool ReadJsonFile(const std::string& file, Json& out);
+    // Copies a subtree: registered fields only, references inside it remapped.
+    static std::unique_ptr<GameObject> Clone(const GameObject& src, CopyContext& ctx);
+    // Reads one node (and its children) detached.
+    static std::unique_ptr<GameObject> BuildNode(const Json& node, ReadContext& ctx);
+    // Applies "f" values to a component; unknown fields warn and are skipped.
+    static void ReadFields(Component& c, const TypeInfo& info, const Json& f, ReadContext& ctx);
+};
+
+// Sets a registered field of a component by name from a JSON value.
+bool SetFieldByName(Component& c, const std::string& field, const Json& value, std::string* error = nullptr);
+// Reads a registered field for queries; null when unknown.
+Json GetFieldByName(const Component& c, const std::string& field, bool* found = nullptr);
+// Calls a registered scene method by name (with an optional argument).
+bool CallMethodByName(GameObject& obj, const std::string& method, const Json* arg, std::string* error = nullptr);
+
+}  // namespace engine
