@@ -1,6 +1,8 @@
 #include "engine/log/Log.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
@@ -44,6 +46,13 @@ bool LogSink::Contains(std::string_view text) const {
     return false;
 }
 
+double TraceFloat(float v) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof(buf) - 1, v);
+    *res.ptr = '\0';
+    return std::strtod(buf, nullptr);
+}
+
 Trace& Trace::Get() {
     static Trace trace;
     return trace;
@@ -54,7 +63,7 @@ void Trace::Emit(std::string_view kind, TraceRecord fields) {
     TraceRecord r = TraceRecord::object();
     auto [frame, time] = stamp_ ? stamp_() : std::pair<long long, double>{0, 0.0};
     r["frame"] = frame;
-    r["time"] = time;
+    r["time"] = TraceFloat(static_cast<float>(time));
     r["kind"] = std::string(kind);
     if (fields.is_object())
         for (auto& [k, v] : fields.items()) r[k] = v;

@@ -45,6 +45,10 @@ private:
 // One record of what the system did, with the frame and scaled time.
 using TraceRecord = nlohmann::ordered_json;
 
+// A float as the double with the same shortest text ("0.1", not
+// "0.10000000149011612"), so traces read as the values were written.
+double TraceFloat(float v);
+
 class Trace {
 public:
     static Trace& Get();

@@ -1,0 +1,17 @@
+// The scenario runner: replays a scripted session headless and prints the
+// trace, one JSON object a line. See docs/scenario-format.md.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace app {
+
+// Exit status: 0 on success, 2 for a malformed scenario file.
+int RunScenario(const std::string& file, std::ostream& out, std::ostream& err);
+
+// Lists unknown types, fields and unresolved references of every scene and
+// template under an assets folder. Exit status 1 when anything was found.
+int ValidateAssets(const std::string& dir, std::ostream& out);
+
+}  // namespace app
