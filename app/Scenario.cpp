@@ -311,7 +311,7 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err) {
         if (settings.contains("prefs")) ApplyPrefs(settings["prefs"]);
 
         engine::Trace::Get().Clear();
-        engine::Trace::Get().SetListener([&out](const engine::TraceRecord& r) { out << r.dump() << '\n'; });
+        engine::Trace::Get().SetListener([&out](const engine::TraceRecord& r) { out << r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'; });
         RegisterGameComponents();
         engine::Resources::SetAssetsRoot(assets);
         engine::Resources::InstallSceneLoader(e);

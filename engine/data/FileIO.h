@@ -1,0 +1,21 @@
+// File helpers for data that must survive a crash: atomic replacement and capped reads.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Writes `bytes` to "<path>.tmp" beside the target, flushes it to disk, renames it over `path` and
+// syncs the folder, so a reader sees either the old file or the new one, never a torn one. Creates
+// missing parent folders. Logs an error and returns false on failure; the old file is then untouched.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+enum class FileReadResult { Ok, Missing, TooLarge, Failed };
+
+// Reads a whole regular file of at most maxBytes into `out` (untouched unless Ok). Logs nothing.
+FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// The one place that decides which links the game may hand to the system.
+//
+// Allowed:
+// - "market://details?id=<package>", optionally followed by "&showAllReviews=true", where <package> is
+//   an Android package name: at least two '.'-separated segments of [A-Za-z][A-Za-z0-9_]*;
+// - "https://<host>/..." where <host> is in the allowed-host list (exact match, ignoring ASCII case),
+//   with no user info and no explicit port.
+// Anything containing spaces, control characters, backslashes or non-ASCII bytes, anything longer than
+// kMaxUrlLength, and every other scheme is refused. A refusal logs a warning and records
+// {"url", "opened": false, "reason"} in the trace (kind "url"); an allowed link logs an info line,
+// records {"url", "opened": true} and goes to the installed opener, if any.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct UrlVerdict {
+    bool allowed = false;
+    std::string reason;  // why it was refused; empty when allowed
+};
+
+class UrlGate {
+public:
+    static constexpr std::size_t kMaxUrlLength = 2048;
+    // Receives each allowed link; `package` is the store package of a store intent, else empty.
+    using Opener = std::function<void(const std::string& url, const std::string& package)>;
+
+    static UrlGate& Get();
+    // No allowed hosts, no opener (tests).
+    static void Reset();
+
+    void SetAllowedHosts(std::vector<std::string> hosts);
+    void AllowHost(std::string host);
+    const std::vector<std::string>& AllowedHosts() const { return hosts_; }
+    void SetOpener(Opener opener) { opener_ = std::move(opener); }
+
+    // Judges without logging or opening.
+    UrlVerdict Check(std::string_view url) const;
+    bool Open(std::string_view url);
+    // A view intent for a market link restricted to the store app `package` (e.g. "com.huawei.appmarket").
+    bool OpenStoreIntent(std::string_view url, std::string_view package);
+
+private:
+    bool Finish(std::string_view url, std::string_view package, const UrlVerdict& verdict);
+
+    std::vector<std::string> hosts_;
+    Opener opener_;
+};
+
+bool IsValidPackageName(std::string_view name);
+
+// Shorthands for UrlGate::Get().
+bool OpenURL(std::string_view url);
+bool OpenStoreIntent(std::string_view url, std::string_view package);
+
+}  // namespace engine
