@@ -340,10 +340,10 @@ std::unique_ptr<GameObject> Engine::Detach(GameObject* obj) {
     if (obj->parent_) list = &obj->parent_->children_;
     else if (obj->scene_) list = &obj->scene_->roots_;
     if (!list) return nullptr;
-    for (auto it = list->begin(); it != list->end(); ++it)
+    for (auto it = list->rbegin(); it != list->rend(); ++it)
         if (it->get() == obj) {
             auto owned = std::move(*it);
-            list->erase(it);
+            list->erase(std::next(it).base());
             obj->parent_ = nullptr;
             obj->scene_ = nullptr;
             return owned;
@@ -437,7 +437,7 @@ void Engine::DestroyComponentNow(Component* c) {
         }
 }
 
-void Engine::DestroyNow(GameObject* obj, bool runHooks) {
+void Engine::DestroyNow(GameObject* obj, bool runHooks, bool detach) {
     std::vector<Ref<GameObject>> objs;
     CollectSubtree(obj, false, objs);
     for (auto& r : objs) r->destroying_ = true;
@@ -469,6 +469,7 @@ void Engine::DestroyNow(GameObject* obj, bool runHooks) {
     if (!root) return;
     for (auto& r : objs)
         if (r.Get()) r->activeInHierarchy_ = false;
+    if (!detach) return;
     auto owned = Detach(root);
     // Dropping `owned` frees the subtree and its handles read none from here.
 }
@@ -591,8 +592,10 @@ void Engine::ActivateScene(Scene* scene) {
 void Engine::UnloadSceneNow(Scene* scene) {
     std::vector<Ref<GameObject>> roots;
     for (const auto& r : scene->roots_) roots.emplace_back(r.get());
+    // Hooks first, root by root; then the whole scene goes at once.
     for (auto& r : roots)
-        if (GameObject* o = r.Get()) DestroyNow(o, true);
+        if (GameObject* o = r.Get()) DestroyNow(o, true, false);
+    scene->roots_.clear();
     std::string name = scene->name_;
     for (auto it = scenes_.begin(); it != scenes_.end(); ++it)
         if (it->get() == scene) {

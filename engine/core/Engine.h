@@ -170,7 +170,7 @@ private:
     void ForEachActiveObject(F&& f) const;
     bool ForEachActiveIn(const Scene& s, const std::function<bool(GameObject*)>& f) const;
     void RunSystems(Phase p);
-    void DestroyNow(GameObject* obj, bool runHooks);
+    void DestroyNow(GameObject* obj, bool runHooks, bool detach = true);
     void DestroyComponentNow(Component* c);
     void UnloadSceneNow(Scene* scene);
     Scene* BuildScene(const std::string& name);

@@ -110,7 +110,7 @@ void Scheduler::Clear() {
     all_.clear();
     waiting_.clear();
     endOfFrame_.clear();
-    for (auto& s : all) {
+    for (auto& [_, s] : all) {
         s->stopped = true;
         if (s->handle && !s->running) {
             s->handle.destroy();
@@ -119,11 +119,7 @@ void Scheduler::Clear() {
     }
 }
 
-std::shared_ptr<RoutineState> Scheduler::FindShared(RoutineState* s) {
-    for (auto& p : all_)
-        if (p.get() == s) return p;
-    return nullptr;
-}
+std::shared_ptr<RoutineState> Scheduler::FindShared(RoutineState* s) { return s ? s->self.lock() : nullptr; }
 
 Coroutine Scheduler::Start(Component* host, Routine routine, std::string name) {
     if (!host) {
@@ -144,8 +140,9 @@ Coroutine Scheduler::Start(Component* host, Routine routine, std::string name) {
     s->handle.promise().state = s.get();
     s->host = Ref<Component>(host);
     s->name = std::move(name);
+    s->self = s;
     host->routineCount_++;
-    all_.push_back(s);
+    all_.emplace(s.get(), s);
     Coroutine c{s};
     Resume(s);
     return c;
@@ -176,7 +173,6 @@ void Scheduler::BeginWait(RoutineState* s, WaitSpec spec) {
     if (s->wait.kind == WaitKind::EndOfFrame) {
         endOfFrame_.push_back({shared, s->waitSeq});
     } else {
-        if (s->wait.kind == WaitKind::Routine && s->wait.routine) s->wait.routine->waiters.push_back(shared);
         waiting_.push_back({shared, s->waitSeq});
     }
 }
@@ -252,7 +248,7 @@ void Scheduler::Finish(const std::shared_ptr<RoutineState>& s, bool normally) {
         s->handle.destroy();
         s->handle = {};
     }
-    all_.erase(std::remove(all_.begin(), all_.end(), s), all_.end());
+    all_.erase(s.get());
     (void)normally;
 }
 
@@ -273,14 +269,14 @@ void Scheduler::Stop(const Coroutine& c) {
 void Scheduler::StopAll(Component* host) {
     if (!host || host->routineCount_ <= 0) return;
     std::vector<std::shared_ptr<RoutineState>> mine;
-    for (auto& s : all_)
+    for (auto& [_, s] : all_)
         if (s->host.Get() == host && !s->stopped) mine.push_back(s);
     for (auto& s : mine) Kill(s);
 }
 
 void Scheduler::StopByName(Component* host, const std::string& name) {
     std::vector<std::shared_ptr<RoutineState>> mine;
-    for (auto& s : all_)
+    for (auto& [_, s] : all_)
         if (s->host.Get() == host && s->name == name && !s->stopped) mine.push_back(s);
     for (auto& s : mine) Kill(s);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -121,7 +122,7 @@ struct RoutineState {
     bool running = false;
     bool stopped = false;
     bool finished = false;
-    std::vector<std::weak_ptr<RoutineState>> waiters;
+    std::weak_ptr<RoutineState> self;
 };
 
 class Scheduler {
@@ -153,7 +154,7 @@ private:
     bool IsDue(RoutineState& s);
     void Kill(const std::shared_ptr<RoutineState>& s);
     void Compact(std::vector<Entry>& list);
-    std::vector<std::shared_ptr<RoutineState>> all_;
+    std::unordered_map<RoutineState*, std::shared_ptr<RoutineState>> all_;
     std::vector<Entry> waiting_;
     std::vector<Entry> endOfFrame_;
     std::uint64_t nextSeq_ = 1;
