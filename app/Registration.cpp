@@ -1,8 +1,10 @@
 // Registers the game's component types with the asset format.
 #include "app/Registration.h"
 
+#include "engine/EngineTypes.h"
+
 namespace app {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() { engine::RegisterEngineTypes(); }
 
 }  // namespace app

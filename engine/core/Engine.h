@@ -226,7 +226,8 @@ private:
     };
     std::vector<TimedDestroy> timedDestroy_;
 
-    std::map<Phase, std::vector<std::function<void()>>> systems_;
+    // A deque: a system added while another runs must not move it.
+    std::map<Phase, std::deque<std::function<void()>>> systems_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
 

@@ -1,0 +1,35 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/asset/Registry.h"
+#include "engine/audio/Audio.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    RegisterAudioAssetKinds();
+    RegisterComponent<AudioSource>("AudioSource")
+        .Property<std::shared_ptr<AudioClip>>(
+            "clip", [](const AudioSource& s) { return s.clip(); }, [](AudioSource& s, std::shared_ptr<AudioClip> c) { s.SetClip(c); })
+        .Field("loop", &AudioSource::loop)
+        .Field("mute", &AudioSource::mute)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("pitch", &AudioSource::pitch)
+        .Field("rolloffMode", &AudioSource::rolloffMode)
+        .Property<float>(
+            "volume", [](const AudioSource& s) { return s.volume(); }, [](AudioSource& s, float v) { s.SetVolume(v); })
+        .Property<float>(
+            "spatialBlend", [](const AudioSource& s) { return s.spatialBlend(); },
+            [](AudioSource& s, float v) { s.SetSpatialBlend(v); })
+        .Property<float>(
+            "minDistance", [](const AudioSource& s) { return s.minDistance(); },
+            [](AudioSource& s, float v) { s.SetMinDistance(v); })
+        .Property<float>(
+            "maxDistance", [](const AudioSource& s) { return s.maxDistance(); },
+            [](AudioSource& s, float v) { s.SetMaxDistance(v); })
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause);
+    RegisterComponent<AudioListener>("AudioListener");
+}
+
+}  // namespace engine
