@@ -15,7 +15,7 @@
 #include "engine/asset/SceneReader.h"
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
-#include "engine/input/InputFeed.h"
+#include "engine/input/Input.h"
 #include "engine/standin/StandIns.h"
 
 namespace fs = std::filesystem;
@@ -299,6 +299,7 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err) {
         engine::Preferences::Install(std::make_unique<engine::Preferences>());
         engine::Engine e(engine::EngineConfig{seed});
         auto& feed = engine::InputFeed::Get();
+        engine::InputSystem::Get();
         if (settings.contains("screen")) {
             engine::Vector2 sz = Point(settings["screen"], "settings.screen");
             feed.screen.width = static_cast<int>(sz.x);

@@ -30,7 +30,9 @@ public:
     explicit InputFeed(Engine&) {}
     static InputFeed& Get() { return Engine::Current().GetService<InputFeed>(); }
 
-    // Touches of the coming frame, in platform order.
+    // Touch events of the coming frame, in platform order: Began starts a
+    // finger, Moved moves it, Ended/Canceled lifts it; fingers not named keep
+    // still. The input back end turns these into per-frame touch phases.
     std::vector<TouchPoint> touches;
     // Mouse as reported by the platform (not the emulated one).
     bool mousePresent = false;

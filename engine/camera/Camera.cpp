@@ -1,0 +1,102 @@
+#include "engine/camera/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputFeed.h"
+
+namespace engine {
+
+static ScreenState& S() { return InputFeed::Get().screen; }
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+Rect Screen::safeArea() { return S().safeArea; }
+int Screen::orientation() { return S().orientation; }
+void Screen::Set(int w, int h) {
+    S().width = std::max(1, w);
+    S().height = std::max(1, h);
+}
+void Screen::SetSafeArea(Rect r) { S().safeArea = r; }
+void Screen::SetOrientation(int o) { S().orientation = o; }
+
+Camera* Camera::main() {
+    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+        if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+        if (c->enabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+Rect Camera::EffectiveRect() const {
+    float x0 = std::clamp(rect.x, 0.0f, 1.0f), y0 = std::clamp(rect.y, 0.0f, 1.0f);
+    float x1 = std::clamp(rect.x + rect.width, 0.0f, 1.0f), y1 = std::clamp(rect.y + rect.height, 0.0f, 1.0f);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect Camera::pixelRect() const {
+    Rect r = EffectiveRect();
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {r.x * w, r.y * h, r.width * w, r.height * h};
+}
+
+float Camera::aspect() const {
+    Rect p = pixelRect();
+    return p.height > 0 ? p.width / p.height : 1.0f;
+}
+
+Vector2 Camera::HalfExtents() const {
+    float halfH = orthographicSize;
+    return {halfH * aspect(), halfH};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    const Transform* t = transform();
+    float d = v.z;
+    float halfH = orthographic ? orthographicSize : d * std::tan(fieldOfView * 0.5f * kDeg2Rad);
+    float halfW = halfH * aspect();
+    Vector3 local{(v.x * 2 - 1) * halfW, (v.y * 2 - 1) * halfH, d};
+    return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
+    const Transform* t = transform();
+    Vector3 local = t->rotation().Inverse() * (w - t->position());
+    float halfH = orthographic ? orthographicSize : local.z * std::tan(fieldOfView * 0.5f * kDeg2Rad);
+    float halfW = halfH * aspect();
+    if (halfH == 0 || halfW == 0) return {0.5f, 0.5f, local.z};
+    return {local.x / halfW * 0.5f + 0.5f, local.y / halfH * 0.5f + 0.5f, local.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+    Rect p = pixelRect();
+    return {p.width > 0 ? (s.x - p.x) / p.width : 0, p.height > 0 ? (s.y - p.y) / p.height : 0, s.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+    Rect p = pixelRect();
+    return {p.x + v.x * p.width, p.y + v.y * p.height, v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const { return ViewportToScreenPoint(WorldToViewportPoint(w)); }
+
+Ray Camera::ViewportPointToRay(Vector3 v) const {
+    const Transform* t = transform();
+    Vector3 fwd = t->rotation() * Vector3::Forward();
+    if (orthographic) return {ViewportToWorldPoint({v.x, v.y, nearClipPlane}), fwd};
+    Vector3 nearP = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
+    return {nearP, (nearP - t->position()).Normalized()};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+
+}  // namespace engine
