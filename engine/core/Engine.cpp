@@ -92,6 +92,7 @@ void Engine::Step(float dt) {
 
     phase_ = Phase::Start;
     RunPendingStarts();
+    RunSystems(Phase::Start);
 
     phase_ = Phase::Fixed;
     FixedSteps();
@@ -109,6 +110,7 @@ void Engine::Step(float dt) {
 
     phase_ = Phase::Update;
     RunUpdates(0);
+    RunSystems(Phase::Update);
 
     RunSystems(Phase::Media);
     RunSystems(Phase::Tweens);
@@ -119,9 +121,11 @@ void Engine::Step(float dt) {
 
     phase_ = Phase::LateUpdate;
     RunUpdates(1);
+    RunSystems(Phase::LateUpdate);
 
     phase_ = Phase::Flush1;
     FlushDestroys();
+    RunSystems(Phase::Flush1);
 
     RunSystems(Phase::Render);
 
@@ -131,6 +135,7 @@ void Engine::Step(float dt) {
 
     phase_ = Phase::Flush2;
     FlushDestroys();
+    RunSystems(Phase::Flush2);
     inFrame_ = false;
 }
 
@@ -590,11 +595,24 @@ void Engine::ActivateScene(Scene* scene) {
 }
 
 void Engine::UnloadSceneNow(Scene* scene) {
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& r : scene->roots_) roots.emplace_back(r.get());
-    // Hooks first, root by root; then the whole scene goes at once.
-    for (auto& r : roots)
-        if (GameObject* o = r.Get()) DestroyNow(o, true, false);
+    // Objects that destroy hooks create must not land in the dying scene.
+    if (activeScene_ == scene) {
+        activeScene_ = nullptr;
+        for (const auto& s : scenes_)
+            if (s.get() != scene) {
+                activeScene_ = s.get();
+                break;
+            }
+    }
+    // Hooks root by root, again for roots the hooks made; then the scene goes at once.
+    for (;;) {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& r : scene->roots_)
+            if (!r->destroying_) roots.emplace_back(r.get());
+        if (roots.empty()) break;
+        for (auto& r : roots)
+            if (GameObject* o = r.Get()) DestroyNow(o, true, false);
+    }
     scene->roots_.clear();
     std::string name = scene->name_;
     for (auto it = scenes_.begin(); it != scenes_.end(); ++it)
@@ -613,9 +631,11 @@ void Engine::UnloadSceneNow(Scene* scene) {
 
 Scene* Engine::LoadSceneNow(const std::string& name) {
     std::vector<Scene*> old = LoadedScenes();
-    for (Scene* s : old) UnloadSceneNow(s);
+    // Build first: a scene that cannot be built leaves the loaded ones alone.
     Scene* s = BuildScene(name);
     if (!s) return nullptr;
+    activeScene_ = s;
+    for (Scene* o : old) UnloadSceneNow(o);
     activeScene_ = s;
     ActivateScene(s);
     return s;
@@ -677,11 +697,13 @@ void Engine::DoSceneWork() {
         if (p.op->progress < 0.9f - 1e-6f || !p.op->allowSceneActivation) break;
         PendingOp done = std::move(p);
         sceneOps_.pop_front();
-        if (!done.additive) {
-            RunPendingStarts();
-            for (Scene* s : LoadedScenes()) UnloadSceneNow(s);
-        }
+        std::vector<Scene*> old = LoadedScenes();
+        if (!done.additive) RunPendingStarts();
         Scene* s = BuildScene(done.name);
+        if (s && !done.additive) {
+            activeScene_ = s;
+            for (Scene* o : old) UnloadSceneNow(o);
+        }
         if (s) {
             // The newly activated scene becomes active, so objects its wake
             // creates live in it rather than in the scene that loaded it.
