@@ -13,6 +13,7 @@
 #include "app/Registration.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/SceneReader.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
 #include "engine/input/Input.h"
@@ -148,6 +149,24 @@ void RunStep(const Step& step, engine::Engine& e) {
     }
 }
 
+// A step's point in screen pixels: "screen" as given, "world" through the main camera.
+bool StepPoint(const json& s, engine::Vector2& out) {
+    if (s.contains("screen")) {
+        out = Point(s["screen"], "input");
+        return true;
+    }
+    const json& w = s["world"];
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) {
+        engine::LogError("scenario: a world point needs a main camera");
+        return false;
+    }
+    float z = w.size() > 2 && w[2].is_number() ? w[2].get<float>() : 0.0f;
+    engine::Vector3 sp = cam->WorldToScreenPoint({w[0].get<float>(), w[1].get<float>(), z});
+    out = {sp.x, sp.y};
+    return true;
+}
+
 ordered_json ApplyInput(const Step& step, engine::InputFeed& feed) {
     const json& s = step.spec;
     std::string op = s["do"].get<std::string>();
@@ -156,7 +175,7 @@ ordered_json ApplyInput(const Step& step, engine::InputFeed& feed) {
         engine::TouchPoint tp;
         tp.fingerId = s.value("finger", 0);
         tp.phase = ParsePhase(s.value("phase", std::string("Began")), "touch");
-        tp.position = Point(s["screen"], "touch");
+        if (!StepPoint(s, tp.position)) return ordered_json::object({{"device", "touch"}, {"dropped", true}});
         feed.touches.push_back(tp);
         r["device"] = "touch";
         r["finger"] = tp.fingerId;
@@ -164,7 +183,7 @@ ordered_json ApplyInput(const Step& step, engine::InputFeed& feed) {
         r["screen"] = ordered_json::array({tp.position.x, tp.position.y});
     } else if (op == "mouse") {
         feed.mousePresent = true;
-        if (s.contains("screen")) feed.mousePosition = Point(s["screen"], "mouse");
+        if (s.contains("screen") || s.contains("world")) StepPoint(s, feed.mousePosition);
         int b = s.value("button", 0);
         if (b >= 0 && b < 3 && s.contains("state")) feed.mouseButton[b] = s["state"] == "down";
         r["device"] = "mouse";
@@ -188,6 +207,12 @@ ordered_json ApplyInput(const Step& step, engine::InputFeed& feed) {
 bool IsInputStep(const json& s) {
     std::string op = s["do"].get<std::string>();
     return op == "touch" || op == "mouse" || op == "screen";
+}
+
+void CheckWorld(const json& w, const std::string& where) {
+    if (!w.is_array() || w.size() < 2 || w.size() > 3) throw Malformed{where + ": a world point is [x, y] or [x, y, z]"};
+    for (const auto& v : w)
+        if (!v.is_number()) throw Malformed{where + ": a world point is [x, y] or [x, y, z]"};
 }
 
 void CheckStep(const json& s, std::size_t i) {
@@ -214,11 +239,13 @@ void CheckStep(const json& s, std::size_t i) {
     } else if (op == "loadScene") {
         Str(s, "name", where);
     } else if (op == "touch") {
-        if (!s.contains("screen")) throw Malformed{where + ": a touch needs \"screen\": [x, y] (pixels)"};
-        Point(s["screen"], where);
+        if (s.contains("screen")) Point(s["screen"], where);
+        else if (s.contains("world")) CheckWorld(s["world"], where);
+        else throw Malformed{where + ": a touch needs \"screen\": [x, y] (pixels) or \"world\": [x, y(, z)]"};
         ParsePhase(s.value("phase", std::string("Began")), where);
     } else if (op == "mouse") {
         if (s.contains("screen")) Point(s["screen"], where);
+        if (s.contains("world")) CheckWorld(s["world"], where);
     }
 }
 
