@@ -2,9 +2,13 @@
 #include "app/Registration.h"
 
 #include "engine/EngineTypes.h"
+#include "frame/Registration.h"
 
 namespace app {
 
-void RegisterGameComponents() { engine::RegisterEngineTypes(); }
+void RegisterGameComponents() {
+    engine::RegisterEngineTypes();
+    RegisterFrameKernel();
+}
 
 }  // namespace app

@@ -34,45 +34,45 @@ bool Coroutine::IsRunning() const {
 
 static Wait MakeWait(WaitKind k) {
     Wait w;
-    w.spec.kind = k;
+    w.desc.kind = k;
     return w;
 }
 
 Wait NextFrame() { return MakeWait(WaitKind::NextFrame); }
 Wait WaitForFrames(int frames) {
     Wait w = MakeWait(WaitKind::Frames);
-    w.spec.frames = std::max(1, frames);
+    w.desc.frames = std::max(1, frames);
     return w;
 }
 Wait WaitForSeconds(float seconds) {
     Wait w = MakeWait(WaitKind::Seconds);
-    w.spec.seconds = seconds;
+    w.desc.seconds = seconds;
     return w;
 }
 Wait WaitForSecondsRealtime(float seconds) {
     Wait w = MakeWait(WaitKind::SecondsRealtime);
-    w.spec.seconds = seconds;
+    w.desc.seconds = seconds;
     return w;
 }
 Wait WaitUntil(std::function<bool()> predicate) {
     Wait w = MakeWait(WaitKind::Until);
-    w.spec.predicate = std::move(predicate);
+    w.desc.predicate = std::move(predicate);
     return w;
 }
 Wait WaitWhile(std::function<bool()> predicate) {
     Wait w = MakeWait(WaitKind::While);
-    w.spec.predicate = std::move(predicate);
+    w.desc.predicate = std::move(predicate);
     return w;
 }
 Wait WaitForEndOfFrame() { return MakeWait(WaitKind::EndOfFrame); }
 Wait WaitFor(const Coroutine& running) {
     Wait w = MakeWait(WaitKind::Routine);
-    w.spec.routine = running.state.lock();
+    w.desc.routine = running.state.lock();
     return w;
 }
 Wait WaitFor(std::shared_ptr<AsyncOperation> op) {
     Wait w = MakeWait(WaitKind::Async);
-    w.spec.async = std::move(op);
+    w.desc.async = std::move(op);
     return w;
 }
 
@@ -81,7 +81,7 @@ void Wait::Suspend(RoutineState* s) {
         LogError("Routine waited outside the scheduler");
         return;
     }
-    Engine::Current().scheduler().BeginWait(s, std::move(spec));
+    Engine::Current().scheduler().BeginWait(s, std::move(desc));
 }
 
 bool Routine::Awaiter::SuspendOn(RoutineState* s) {
@@ -92,10 +92,10 @@ bool Routine::Awaiter::SuspendOn(RoutineState* s) {
     Coroutine c = sch.Start(host, std::move(inner), {});
     auto child = c.state.lock();
     if (!child || child->finished) return false;
-    WaitSpec spec;
-    spec.kind = WaitKind::Routine;
-    spec.routine = child;
-    sch.BeginWait(s, std::move(spec));
+    WaitDesc desc;
+    desc.kind = WaitKind::Routine;
+    desc.routine = child;
+    sch.BeginWait(s, std::move(desc));
     return true;
 }
 
@@ -161,9 +161,9 @@ void Scheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     }
 }
 
-void Scheduler::BeginWait(RoutineState* s, WaitSpec spec) {
+void Scheduler::BeginWait(RoutineState* s, WaitDesc desc) {
     Engine& e = Engine::Current();
-    s->wait = std::move(spec);
+    s->wait = std::move(desc);
     s->waitSeq = nextSeq_++;
     s->waitFrame = e.clock().frameCount;
     s->waitTime = e.clock().time;

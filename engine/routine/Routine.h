@@ -21,7 +21,7 @@ struct RoutineState;
 
 enum class WaitKind { None, NextFrame, Frames, Seconds, SecondsRealtime, Until, While, EndOfFrame, Routine, Async };
 
-struct WaitSpec {
+struct WaitDesc {
     WaitKind kind = WaitKind::None;
     int frames = 0;
     double seconds = 0;
@@ -79,7 +79,7 @@ private:
 
 // The wait objects a routine can co_await.
 struct Wait {
-    WaitSpec spec;
+    WaitDesc desc;
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) {
@@ -114,7 +114,7 @@ struct RoutineState {
     Routine::Handle handle;
     Ref<Component> host;
     std::string name;
-    WaitSpec wait;
+    WaitDesc wait;
     std::uint64_t waitSeq = 0;
     long long waitFrame = 0;
     double waitTime = 0;
@@ -141,7 +141,7 @@ public:
     void Clear();
 
     // Internal: a routine entered a wait.
-    void BeginWait(RoutineState* s, WaitSpec spec);
+    void BeginWait(RoutineState* s, WaitDesc desc);
     std::shared_ptr<RoutineState> FindShared(RoutineState* s);
 
 private:

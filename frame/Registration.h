@@ -1,0 +1,4 @@
+// Registers the runtime kernel's scene components with the component registry.
+#pragma once
+
+void RegisterFrameKernel();
