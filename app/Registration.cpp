@@ -2,13 +2,17 @@
 #include "app/Registration.h"
 
 #include "engine/EngineTypes.h"
+#include "frame/AudioRegistration.h"
 #include "frame/Registration.h"
+#include "services/Registration.h"
 
 namespace app {
 
 void RegisterGameComponents() {
     engine::RegisterEngineTypes();
     RegisterFrameKernel();
+    RegisterFrameAudio();
+    RegisterServiceStandIns();
 }
 
 }  // namespace app

@@ -740,6 +740,13 @@ void Engine::Quit() {
     FlushDestroys();
 }
 
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (const auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
 // ---- static object functions ----
 
 namespace object {

@@ -1,0 +1,4 @@
+// Registers the audio components with the component registry.
+#pragma once
+
+void RegisterFrameAudio();

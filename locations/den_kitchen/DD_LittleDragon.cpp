@@ -1,0 +1,1 @@
+#include "locations/den_kitchen/DD_LittleDragon.h"

@@ -1,0 +1,25 @@
+#include "services/ATT.h"
+
+#include "engine/standin/StandIns.h"
+#include "frame/CoroutineUtils.h"
+
+namespace {
+
+engine::Routine ReportAfterFrames(int frames, CallBack<> callback) {
+    co_await engine::WaitForFrames(frames);
+    InvokeCallBack(callback);
+}
+
+}  // namespace
+
+void ATT::OnReady(CallBack<> completeAction) {
+    if (!engine::Engine::HasCurrent()) {
+        engine::LogError("ATT.OnReady: no engine is running");
+        return;
+    }
+    int frames = engine::StandIns::Get().script.privacyDelayFrames;
+    engine::StandIns::RecordNative("ATT", "OnReady", {{"delayFrames", frames}});
+    if (!completeAction) return;
+    if (frames <= 0) completeAction();
+    else CoroutineUtils::StartCoroutine_z(ReportAfterFrames(frames, std::move(completeAction)));
+}

@@ -1,0 +1,24 @@
+#include "services/DezoUser.h"
+
+#include "engine/standin/StandIns.h"
+#include "frame/CoroutineUtils.h"
+
+namespace {
+
+engine::Routine ReportAfterFrames(int frames, CallBack<> callback) {
+    co_await engine::WaitForFrames(frames);
+    InvokeCallBack(callback);
+}
+
+}  // namespace
+
+void DezoUser::ShowPrivacyAtFirst(CallBack<> callback) {
+    if (!engine::Engine::HasCurrent()) {
+        engine::LogError("DezoUser.ShowPrivacyAtFirst: no engine is running");
+        return;
+    }
+    int frames = engine::StandIns::Get().script.privacyDelayFrames;
+    engine::StandIns::RecordNative("DezoUser", "ShowPrivacyAtFirst", {{"delayFrames", frames}});
+    if (frames <= 0) InvokeCallBack(callback);
+    else CoroutineUtils::StartCoroutine_z(ReportAfterFrames(frames, std::move(callback)));
+}
