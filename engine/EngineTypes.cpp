@@ -2,6 +2,7 @@
 
 #include "engine/asset/Registry.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Render.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ void RegisterEngineTypes() {
         .Method("Stop", &AudioSource::Stop)
         .Method("Pause", &AudioSource::Pause);
     RegisterComponent<AudioListener>("AudioListener");
+    RegisterRenderTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,162 @@
+#include "engine/render/RenderAssets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/asset/Registry.h"
+#include "engine/asset/Resources.h"
+#include "engine/asset/SceneReader.h"
+#include "engine/log/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Png.h"
+#include "engine/render/Sprite.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kPngSuffix = ".png";
+constexpr const char* kSpriteSidecarSuffix = ".sprite.json";
+constexpr std::uintmax_t kMaxSidecarBytes = 64 * 1024;
+constexpr int kMaxAtlasSprites = 10000;
+
+bool ReadBytes(const std::string& file, std::uintmax_t cap, std::string& out) {
+    std::error_code ec;
+    auto size = fs::file_size(file, ec);
+    if (ec) {
+        LogError("Cannot read " + file);
+        return false;
+    }
+    if (size > cap) {
+        LogError("File too large (" + std::to_string(size) + " bytes): " + file);
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return static_cast<bool>(in);
+}
+
+std::shared_ptr<Texture2D> TextureFor(const std::string& resourcePath) {
+    if (!Engine::HasCurrent()) return nullptr;
+    return std::dynamic_pointer_cast<Texture2D>(Resources::Get().LoadAsset(resourcePath, "texture"));
+}
+
+// Reads the optional rect, pivot and ppu of a sprite description; false names the bad key.
+bool ReadSpriteShape(const Json& j, Rect& rect, Vector2& pivot, float& ppu, std::string& bad) {
+    if (j.contains("rect") && !ReadFloats(j["rect"], &rect.x, 4)) {
+        bad = "rect";
+        return false;
+    }
+    if (j.contains("pivot") && !ReadFloats(j["pivot"], &pivot.x, 2)) {
+        bad = "pivot";
+        return false;
+    }
+    if (j.contains("ppu")) {
+        if (!j["ppu"].is_number()) {
+            bad = "ppu";
+            return false;
+        }
+        ppu = j["ppu"].get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Asset> LoadTextureFile(const std::string& file, const std::string& resourcePath) {
+    (void)resourcePath;
+    std::string bytes;
+    if (!ReadBytes(file, PngLimits{}.maxBytes, bytes)) return nullptr;
+    return Texture2D::FromPng(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file);
+}
+
+std::shared_ptr<Asset> LoadSpriteFile(const std::string& file, const std::string& resourcePath) {
+    auto tex = TextureFor(resourcePath);
+    if (!tex) return nullptr;
+    Rect rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
+    Vector2 pivot{0.5f, 0.5f};
+    float ppu = Sprite::kDefaultPixelsPerUnit;
+    std::string sidecar = file.substr(0, file.size() - std::string(kPngSuffix).size()) + kSpriteSidecarSuffix;
+    std::error_code ec;
+    if (fs::is_regular_file(sidecar, ec)) {
+        std::string text;
+        Json j;
+        if (ReadBytes(sidecar, kMaxSidecarBytes, text)) j = Json::parse(text, nullptr, false);
+        std::string bad;
+        Rect r = rect;
+        Vector2 p = pivot;
+        float u = ppu;
+        if (!j.is_object()) {
+            LogWarning("Sprite sidecar is not a JSON object; defaults used: " + sidecar);
+        } else if (!ReadSpriteShape(j, r, p, u, bad)) {
+            LogWarning("Sprite sidecar has a bad \"" + bad + "\"; defaults used: " + sidecar);
+        } else {
+            rect = r, pivot = p, ppu = u;
+        }
+    }
+    auto s = Sprite::Create(tex, rect, pivot, ppu);
+    if (!s) LogError("Sprite description does not fit its picture: " + file);
+    return s;
+}
+
+std::shared_ptr<Asset> LoadAtlasFile(const std::string& file, const std::string& resourcePath) {
+    Json doc;
+    if (!SceneReader::ReadJsonFile(file, doc)) return nullptr;
+    if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
+        LogError("Atlas file needs {\"texture\": path, \"sprites\": {...}}: " + file);
+        return nullptr;
+    }
+    if (doc["sprites"].size() > static_cast<std::size_t>(kMaxAtlasSprites)) {
+        LogError("Atlas has more than " + std::to_string(kMaxAtlasSprites) + " sprites: " + file);
+        return nullptr;
+    }
+    float atlasPpu = Sprite::kDefaultPixelsPerUnit;
+    if (doc.contains("ppu") && doc["ppu"].is_number()) atlasPpu = doc["ppu"].get<float>();
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->path = resourcePath;
+    std::shared_ptr<Texture2D> tex;
+    if (doc.contains("texture") && doc["texture"].is_string()) {
+        std::string tp = doc["texture"].get<std::string>();
+        tex = TextureFor(tp);
+        if (!tex) LogError("Atlas " + file + ": texture " + tp + " is missing; its sprites have no pixels");
+    } else {
+        LogError("Atlas " + file + ": no \"texture\"; its sprites have no pixels");
+    }
+    atlas->SetTexture(tex);
+    for (auto& [name, entry] : doc["sprites"].items()) {
+        Rect rect;
+        Vector2 pivot{0.5f, 0.5f};
+        float ppu = atlasPpu;
+        std::string bad;
+        if (!entry.is_object() || !entry.contains("rect")) {
+            LogWarning("Atlas " + file + ": sprite " + name + " needs a \"rect\"; skipped");
+            continue;
+        }
+        if (!ReadSpriteShape(entry, rect, pivot, ppu, bad)) {
+            LogWarning("Atlas " + file + ": sprite " + name + " has a bad \"" + bad + "\"; skipped");
+            continue;
+        }
+        auto s = tex ? Sprite::Create(tex, rect, pivot, ppu) : Sprite::CreateWithoutTexture(rect, pivot, ppu);
+        if (!s) {
+            LogWarning("Atlas " + file + ": sprite " + name + " does not fit; skipped");
+            continue;
+        }
+        atlas->Add(name, s);
+    }
+    return atlas;
+}
+
+void RegisterRenderAssetKinds() {
+    RegisterAssetKind({"texture", {kPngSuffix}, LoadTextureFile});
+    RegisterAssetKind({"sprite", {kPngSuffix}, LoadSpriteFile});
+    RegisterAssetKind({"atlas", {".atlas.json"}, LoadAtlasFile});
+    RegisterAssetKind({"material", {".mat.json"}, LoadMaterialFile});
+}
+
+}  // namespace engine
