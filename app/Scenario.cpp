@@ -14,6 +14,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/asset/SceneReader.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/Render.h"
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
 #include "engine/input/Input.h"
@@ -31,7 +32,7 @@ struct Malformed {
     std::string what;
 };
 
-const char* kKnownSteps[] = {"touch", "mouse", "call", "set", "query", "loadScene", "quit", "screen"};
+const char* kKnownSteps[] = {"touch", "mouse", "call", "set", "query", "loadScene", "quit", "screen", "snapshot"};
 
 struct Step {
     long long frame = 0;
@@ -125,6 +126,13 @@ void RunQuery(const json& spec) {
     engine::Trace::Get().Emit("query", std::move(r));
 }
 
+void TakeSnapshot(const std::string& path) {
+    ordered_json r = ordered_json::object();
+    r["file"] = path;
+    r["written"] = engine::RenderDebugPicture(path);
+    engine::Trace::Get().Emit("snapshot", std::move(r));
+}
+
 void RunStep(const Step& step, engine::Engine& e) {
     const json& s = step.spec;
     std::string op = s["do"].get<std::string>();
@@ -146,6 +154,8 @@ void RunStep(const Step& step, engine::Engine& e) {
         e.LoadScene(s["name"].get<std::string>());
     } else if (op == "quit") {
         e.Quit();
+    } else if (op == "snapshot") {
+        TakeSnapshot(s["file"].get<std::string>());
     }
 }
 
@@ -238,6 +248,8 @@ void CheckStep(const json& s, std::size_t i) {
         if (s.contains("type")) Str(s, "type", where);
     } else if (op == "loadScene") {
         Str(s, "name", where);
+    } else if (op == "snapshot") {
+        Str(s, "file", where);
     } else if (op == "touch") {
         if (s.contains("screen")) Point(s["screen"], where);
         else if (s.contains("world")) CheckWorld(s["world"], where);
@@ -262,7 +274,7 @@ void ApplyPrefs(const json& prefs) {
 
 }  // namespace
 
-int RunScenario(const std::string& file, std::ostream& out, std::ostream& err) {
+int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, const ScenarioOptions& options) {
     json doc;
     {
         std::ifstream in(file, std::ios::binary);
@@ -345,6 +357,7 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err) {
         engine::Resources::InstallSceneLoader(e);
         if (!firstScene.empty() && !e.LoadSceneNow(firstScene)) engine::LogError("scenario: the first scene did not load");
 
+        bool snapshotTaken = false;
         std::size_t next = 0;
         while (next < steps.size() && steps[next].frame == 0) RunStep(steps[next++], e);
         for (long long f = 1; f <= frames && !e.quitRequested(); ++f) {
@@ -357,7 +370,12 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err) {
             for (auto& r : inputs) engine::Trace::Get().Emit("input", std::move(r));
             for (; next < steps.size() && steps[next].frame == f; ++next)
                 if (!IsInputStep(steps[next].spec)) RunStep(steps[next], e);
+            if (!snapshotTaken && !options.snapshotPath.empty() && e.clock().time + 1e-6 >= options.snapshotAt) {
+                TakeSnapshot(options.snapshotPath);
+                snapshotTaken = true;
+            }
         }
+        if (!snapshotTaken && !options.snapshotPath.empty()) TakeSnapshot(options.snapshotPath);
         engine::Trace::Get().SetListener(nullptr);
         out.flush();
     } catch (const Malformed& m) {

@@ -7,8 +7,13 @@
 
 namespace app {
 
+struct ScenarioOptions {
+    std::string snapshotPath;  // a debug picture of the main camera...
+    double snapshotAt = -1;    // ...after the first frame whose end reaches this time
+};
+
 // Exit status: 0 on success, 2 for a malformed scenario file.
-int RunScenario(const std::string& file, std::ostream& out, std::ostream& err);
+int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, const ScenarioOptions& options = {});
 
 // Lists unknown types, fields and unresolved references of every scene and
 // template under an assets folder. Exit status 1 when anything was found.

@@ -2,6 +2,7 @@
 
 #include "engine/asset/Registry.h"
 #include "engine/audio/Audio.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/Render.h"
 
 namespace engine {
@@ -32,6 +33,17 @@ void RegisterEngineTypes() {
         .Method("Pause", &AudioSource::Pause);
     RegisterComponent<AudioListener>("AudioListener");
     RegisterRenderTypes();
+    RegisterComponent<Camera>("Camera")
+        .Field("orthographic", &Camera::orthographic)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("rect", &Camera::rect)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("eventMask", &Camera::eventMask)
+        .Field("backgroundColor", &Camera::backgroundColor);
 }
 
 }  // namespace engine

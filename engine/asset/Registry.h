@@ -247,6 +247,12 @@ struct FieldCodec<Vector4> {
     static Json Write(const Vector4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
 };
 template <>
+struct FieldCodec<Rect> {
+    static bool Read(Rect& v, const Json& j, ReadContext&) { return ReadFloats(j, &v.x, 4); }
+    static void Copy(const Rect& s, Rect& d, const CopyContext&) { d = s; }
+    static Json Write(const Rect& v) { return Json::array({v.x, v.y, v.width, v.height}); }
+};
+template <>
 struct FieldCodec<Color> {
     static bool Read(Color& v, const Json& j, ReadContext&) { return ParseColor(j, v); }
     static void Copy(const Color& s, Color& d, const CopyContext&) { d = s; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -98,4 +99,27 @@ TEST(AssetValidator, ReportsUnknownTypesFieldsAndReferences) {
     EXPECT_NE(text.find("unresolved reference 404"), std::string::npos);
     EXPECT_NE(text.find("Broken.scene.json: malformed JSON"), std::string::npos);
     EXPECT_NE(text.find("unknown node key \"colour\""), std::string::npos);
+}
+
+TEST(ScenarioRunner, SnapshotOptionWritesThePictureOnce) {
+    asset_test::RegisterTestWidget();
+    std::string png = testing::TempDir() + "/boot_snapshot.png";
+    std::remove(png.c_str());
+    app::ScenarioOptions options;
+    options.snapshotPath = png;
+    options.snapshotAt = 0.1;
+    std::ostringstream out, errs;
+    ASSERT_EQ(app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/boot.json", out, errs, options), 0);
+    int snapshots = 0;
+    for (auto& l : Lines(out.str()))
+        if (l["kind"] == "snapshot") {
+            ++snapshots;
+            EXPECT_EQ(l["written"], true);
+            EXPECT_EQ(l["frame"], 6);
+        }
+    EXPECT_EQ(snapshots, 1);
+    std::ifstream f(png, std::ios::binary);
+    char sig[8] = {};
+    f.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
