@@ -3,6 +3,7 @@
 #include "engine/asset/Registry.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ void RegisterEngineTypes() {
         .Method("Pause", &AudioSource::Pause);
     RegisterComponent<AudioListener>("AudioListener");
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
     RegisterComponent<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)

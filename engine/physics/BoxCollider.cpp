@@ -1,0 +1,126 @@
+#include "engine/physics/BoxCollider.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+// Edges shorter than this make the box flat along them.
+constexpr float kFlat = 1e-6f;
+
+float Det(const Vector3 c[3]) { return Vector3::Dot(c[0], Vector3::Cross(c[1], c[2])); }
+}  // namespace
+
+void BoxCollider::FitOnce() const {
+    if (shapeSet_ || !gameObject()) return;
+    shapeSet_ = true;
+    if (const Renderer* r = gameObject()->GetComponent<Renderer>()) {
+        Bounds lb = r->localBounds();
+        // A renderer with nothing to draw has no size to give; keep the cube.
+        if (lb.size() != Vector3::Zero()) {
+            center_ = lb.center;
+            size_ = lb.size();
+        }
+    }
+}
+
+Vector3 BoxCollider::center() const {
+    FitOnce();
+    return center_;
+}
+void BoxCollider::SetCenter(Vector3 c) {
+    FitOnce();
+    center_ = c;
+    shapeSet_ = true;
+}
+Vector3 BoxCollider::size() const {
+    FitOnce();
+    return size_;
+}
+void BoxCollider::SetSize(Vector3 s) {
+    FitOnce();
+    size_ = s;
+    shapeSet_ = true;
+}
+
+void BoxCollider::Awake() {
+    FitOnce();
+    Collider::Awake();
+}
+
+void BoxCollider::WorldBox(Vector3& centre, Vector3 axes[3]) const {
+    FitOnce();
+    Affine3 m = WorldAffine(transform());
+    centre = m.Apply(center_);
+    for (int k = 0; k < 3; ++k) axes[k] = m.axis[k] * (size_[k] * 0.5f);
+}
+
+Bounds BoxCollider::bounds() const {
+    if (!gameObject()) return {};
+    Vector3 c, a[3];
+    WorldBox(c, a);
+    Vector3 ext;
+    for (int i = 0; i < 3; ++i) ext[i] = std::fabs(a[0][i]) + std::fabs(a[1][i]) + std::fabs(a[2][i]);
+    return Bounds(c, ext * 2.0f);
+}
+
+bool BoxCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    Vector3 c, m[3];
+    WorldBox(c, m);
+    // A box flat along one edge is still a face that can be hit; flat along
+    // two or three (scale 0) it is nothing.
+    float half[3] = {1, 1, 1};
+    int flat = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (m[k].SqrMagnitude() >= kFlat * kFlat) continue;
+        if (flat >= 0) return false;
+        flat = k;
+    }
+    if (flat >= 0) {
+        Vector3 n = Vector3::Cross(m[(flat + 1) % 3], m[(flat + 2) % 3]);
+        if (n.SqrMagnitude() < kFlat * kFlat * kFlat * kFlat) return false;
+        m[flat] = n.Normalized();
+        half[flat] = 0;
+    }
+    float det = Det(m);
+    if (std::fabs(det) < 1e-18f) return false;
+    // Rows of the inverse of the matrix whose columns are m[0..2].
+    Vector3 inv[3] = {Vector3::Cross(m[1], m[2]) / det, Vector3::Cross(m[2], m[0]) / det,
+                      Vector3::Cross(m[0], m[1]) / det};
+    Vector3 rel = ray.origin - c;
+    float tEnter = -std::numeric_limits<float>::infinity();
+    float tExit = std::numeric_limits<float>::infinity();
+    int enterAxis = -1;
+    float enterSign = 0;
+    for (int k = 0; k < 3; ++k) {
+        // The line in box coordinates: u_k(t) = q + v t.
+        float q = Vector3::Dot(inv[k], rel);
+        float v = Vector3::Dot(inv[k], ray.direction);
+        if (std::fabs(v) < 1e-12f) {
+            if (half[k] == 0 || std::fabs(q) > half[k]) return false;
+            continue;
+        }
+        float t1 = (-half[k] - q) / v, t2 = (half[k] - q) / v;
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tEnter) {
+            tEnter = t1;
+            enterAxis = k;
+            enterSign = v > 0 ? -1.0f : 1.0f;
+        }
+        tExit = std::min(tExit, t2);
+        if (tEnter > tExit) return false;
+    }
+    // Behind the origin, holding it, or out of reach.
+    if (tExit < 0 || tEnter <= 0 || tEnter > maxDistance || enterAxis < 0) return false;
+    hit.collider = Ref<Collider>(const_cast<BoxCollider*>(this));
+    hit.distance = tEnter;
+    hit.point = ray.GetPoint(tEnter);
+    hit.normal = (inv[enterAxis] * enterSign).Normalized();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/physics/BoxCollider2D.h"
+
+namespace engine {
+
+void BoxCollider2D::WorldShape(Shape2D& out) const {
+    Affine2D w = WorldAffine();
+    Vector2 h = size * 0.5f;
+    out.kind = Shape2D::Kind::Outlines;
+    out.paths.resize(1);
+    out.paths[0] = {w(offset + Vector2(-h.x, -h.y)), w(offset + Vector2(h.x, -h.y)),
+                    w(offset + Vector2(h.x, h.y)), w(offset + Vector2(-h.x, h.y))};
+}
+
+}  // namespace engine

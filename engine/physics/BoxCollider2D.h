@@ -1,0 +1,15 @@
+// 2D box collider: a rectangle of `size` around `offset`.
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vector2 size{1, 1};
+
+    void WorldShape(Shape2D& out) const override;
+};
+
+}  // namespace engine

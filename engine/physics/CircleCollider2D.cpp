@@ -1,0 +1,15 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void CircleCollider2D::WorldShape(Shape2D& out) const {
+    Affine2D w = WorldAffine();
+    out.kind = Shape2D::Kind::Circle;
+    out.paths.clear();
+    out.centre = w(offset);
+    out.radius = std::max(0.0f, radius) * std::max(w.ex.Magnitude(), w.ey.Magnitude());
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+// 2D circle collider of `radius` around `offset`; the radius grows with the
+// larger of the x and y scales.
+#pragma once
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius = 0.5f;
+
+    void WorldShape(Shape2D& out) const override;
+};
+
+}  // namespace engine

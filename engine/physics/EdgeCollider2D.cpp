@@ -1,0 +1,13 @@
+#include "engine/physics/EdgeCollider2D.h"
+
+namespace engine {
+
+void EdgeCollider2D::WorldShape(Shape2D& out) const {
+    Affine2D w = WorldAffine();
+    out.kind = Shape2D::Kind::Polyline;
+    out.paths.resize(1);
+    out.paths[0].clear();
+    for (Vector2 p : points) out.paths[0].push_back(w(offset + p));
+}
+
+}  // namespace engine
