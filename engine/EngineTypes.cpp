@@ -3,6 +3,7 @@
 #include "engine/asset/Registry.h"
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
+#include "engine/media/Media.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 
@@ -35,6 +36,7 @@ void RegisterEngineTypes() {
     RegisterComponent<AudioListener>("AudioListener");
     RegisterRenderTypes();
     RegisterPhysicsTypes();
+    RegisterMediaTypes();
     RegisterComponent<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
