@@ -6,6 +6,7 @@
 #include "engine/media/Media.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
+#include "engine/ui/UI.h"
 
 namespace engine {
 
@@ -37,6 +38,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterPhysicsTypes();
     RegisterMediaTypes();
+    RegisterUiTypes();
     RegisterComponent<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)

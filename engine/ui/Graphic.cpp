@@ -1,0 +1,89 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetVerticesDirty();
+}
+
+Canvas* Graphic::canvas() const {
+    for (GameObject* o = gameObject(); o; o = o->parent())
+        for (Canvas* c : o->GetComponents<Canvas>())
+            if (c->enabled()) return c;
+    return nullptr;
+}
+
+void Graphic::SetVerticesDirty() { dirty_ = true; }
+
+bool Graphic::needsRebuild() const {
+    if (dirty_) return true;
+    const Transform* t = transform();
+    return t && t->rect() && RectTransform::Size(t) != builtSize_;
+}
+
+bool Graphic::RebuildIfNeeded() {
+    if (building_ || !needsRebuild()) return false;
+    Rebuild();
+    return true;
+}
+
+const std::vector<UIVertex>& Graphic::vertices() {
+    RebuildIfNeeded();
+    return mesh_;
+}
+
+const std::vector<int>& Graphic::indices() {
+    RebuildIfNeeded();
+    return indices_;
+}
+
+void Graphic::Rebuild() {
+    building_ = true;
+    VertexHelper vh;
+    OnPopulateMesh(vh);
+    if (gameObject()) {
+        std::vector<Ref<Component>> comps;
+        for (const auto& c : gameObject()->components()) comps.emplace_back(c.get());
+        for (auto& r : comps) {
+            Component* c = r.Get();
+            if (!c || !c->isActiveAndEnabled()) continue;
+            if (auto* m = dynamic_cast<IMeshModifier*>(c)) m->ModifyMesh(vh);
+        }
+    }
+    mesh_ = vh.vertices();
+    indices_ = vh.indices();
+    const Transform* t = transform();
+    builtSize_ = t && t->rect() ? RectTransform::Size(t) : Vector2{};
+    dirty_ = false;
+    building_ = false;
+    ++rebuildCount_;
+}
+
+bool Graphic::Raycast(Vector2, const Camera*) const { return true; }
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    Rect r = transform()->rect() ? RectTransform::GetRect(transform()) : Rect{};
+    auto v = [&](float x, float y, float u, float w) { return UIVertex{{x, y, 0}, color_, {u, w}}; };
+    vh.AddQuad(v(r.xMin(), r.yMax(), 0, 1), v(r.xMax(), r.yMax(), 1, 1), v(r.xMax(), r.yMin(), 1, 0),
+               v(r.xMin(), r.yMin(), 0, 0));
+}
+
+void Graphic::Awake() { transform()->EnsureRect(); }
+
+void Graphic::OnEnable() {
+    UiSystem::Get().RegisterGraphic(this);
+    SetVerticesDirty();
+}
+
+void Graphic::OnDisable() {
+    if (auto* ui = UiSystem::Find()) ui->UnregisterGraphic(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// Base of every drawn UI element: a colour, whether ray casts hit it, and a
+// mesh built from its rect. The mesh is rebuilt lazily: when marked dirty or
+// when the rect's size changed, in the render phase or when read. Each
+// rebuild fills a vertex helper (OnPopulateMesh), then lets the enabled mesh
+// modifiers on the object edit it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+
+class Graphic : public Component {
+public:
+    Color color() const { return color_; }
+    void SetColor(Color c);
+    bool raycastTarget = true;
+
+    // The nearest enabled canvas at or above the object.
+    Canvas* canvas() const;
+
+    // The mesh as of the last rebuild; rebuilt first when dirty or resized.
+    const std::vector<UIVertex>& vertices();
+    const std::vector<int>& indices();
+    // Asks for a rebuild (virtual: labels that derive their drawn text hook it).
+    virtual void SetVerticesDirty();
+    void SetAllDirty() { SetVerticesDirty(); }
+    bool needsRebuild() const;
+    // Rebuilds when needed; returns whether it did.
+    bool RebuildIfNeeded();
+    int rebuildCount() const { return rebuildCount_; }
+
+    // A hit filter after the rect test; everything inside the rect counts by default.
+    virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
+
+    // Runs when the object first becomes active; gives the object rect data.
+    void Awake() override;
+    // Registers for the render pass and marks the mesh dirty.
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // Fills the helper (cleared before); by default one quad over the rect.
+    virtual void OnPopulateMesh(VertexHelper& vh);
+
+private:
+    void Rebuild();
+
+    Color color_ = Color::White();
+    bool dirty_ = true;
+    bool building_ = false;
+    Vector2 builtSize_{-1, -1};
+    int rebuildCount_ = 0;
+    std::vector<UIVertex> mesh_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

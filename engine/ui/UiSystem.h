@@ -1,0 +1,96 @@
+// The UI layer's per-engine state and frame work:
+//  - before input (start phase) and again before drawing (render phase):
+//    canvas scalers, canvas placement, and the rect layout of every element
+//    under an active canvas;
+//  - in the input phase, after the collider dispatcher: pointer events;
+//  - in the render phase: mesh rebuilds of dirty graphics.
+//
+// Rect layout keeps a transform's local x and y in line with its rect: the
+// pivot sits at the anchor reference plus the anchored position. When only
+// the local position was moved since the last layout (a tween, a re-parent,
+// game code), the anchored position follows it; otherwise the local position
+// follows the rect. The first time an element is seen the rect wins, unless
+// its anchored position is zero and its local position is not.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace engine {
+
+class Canvas;
+class EventSystem;
+class Graphic;
+class GraphicRaycaster;
+struct Touch;
+
+class UiSystem : public Service {
+public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem() override;
+    // The current engine's; created on first use.
+    static UiSystem& Get();
+    // The current engine's when it exists (for disable and destroy hooks).
+    static UiSystem* Find();
+
+    // Idempotent; entries of destroyed components drop out on their own.
+    void RegisterCanvas(Canvas* c);
+    void UnregisterCanvas(Canvas* c);
+    void RegisterGraphic(Graphic* g);
+    void UnregisterGraphic(Graphic* g);
+    void RegisterRaycaster(GraphicRaycaster* r);
+    void UnregisterRaycaster(GraphicRaycaster* r);
+    void RegisterEventSystem(EventSystem* e);
+    void UnregisterEventSystem(EventSystem* e);
+    EventSystem* currentEventSystem() const;
+
+    // Scalers, placement and rect layout of every active root canvas.
+    void UpdateCanvases();
+    // One element's rect against its local position (see above).
+    void SyncElement(Transform* t);
+    // Rebuilds the meshes of active graphics that are dirty or resized.
+    void RebuildGraphics();
+
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
+    // Front to back; see EventSystem::RaycastAll.
+    static void SortHits(std::vector<RaycastResult>& hits);
+
+    const PointerEventData* PointerData(int pointerId) const;
+    int dragThreshold() const;
+
+    // One dispatch of pointer events (the input phase runs it each frame).
+    void Dispatch();
+
+private:
+    struct LayoutRecord {
+        Handle owner;
+        Vector2 local;
+        Vector2 anchored;
+    };
+    void SyncTree(GameObject* o);
+    void PruneRecords();
+    void ProcessTouch(const Touch& t);
+    void ProcessMouse();
+    void Press(PointerEventData& p, const Ref<GameObject>& over, const RaycastResult& hit);
+    void Release(PointerEventData& p, const Ref<GameObject>& over, bool canceled);
+    void Drag(PointerEventData& p);
+    void HandleEnterExit(PointerEventData& p, GameObject* target);
+    RaycastResult FirstHit(Vector2 screenPoint) const;
+
+    Engine& engine_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<Graphic>> graphics_;
+    std::vector<Ref<GraphicRaycaster>> raycasters_;
+    std::vector<Ref<EventSystem>> eventSystems_;
+    std::unordered_map<std::uint64_t, LayoutRecord> layout_;
+    int layoutPasses_ = 0;
+    std::map<int, PointerEventData> pointers_;
+    std::vector<int> releasedPointers_;
+};
+
+}  // namespace engine
