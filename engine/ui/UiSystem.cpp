@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/ui/UiDebugPaint.h"
+
 #include <algorithm>
 
 #include "engine/camera/Camera.h"
@@ -102,6 +104,7 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
         RebuildGraphics();
     });
     InputSystem::Get().SetDispatcher(InputSystem::Dispatcher::UI, [this] { Dispatch(); });
+    InstallUiDebugPainter();
 }
 
 UiSystem::~UiSystem() {
