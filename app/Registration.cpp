@@ -3,7 +3,11 @@
 
 #include "engine/EngineTypes.h"
 #include "frame/AudioRegistration.h"
+#include "frame/PeripheryRegistration.h"
 #include "frame/Registration.h"
+#include "frame/StartRegistration.h"
+#include "frame/SwitchRegistration.h"
+#include "play/Registration.h"
 #include "services/Registration.h"
 
 namespace app {
@@ -12,7 +16,11 @@ void RegisterGameComponents() {
     engine::RegisterEngineTypes();
     RegisterFrameKernel();
     RegisterFrameAudio();
+    RegisterFramePeriphery();
     RegisterServiceStandIns();
+    RegisterFrameSwitch();
+    RegisterFrameStart();
+    RegisterPlayCore();
 }
 
 }  // namespace app

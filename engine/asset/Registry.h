@@ -19,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Enum.h"
 #include "engine/event/Event.h"
+#include "engine/log/Log.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Math.h"
 
@@ -145,6 +146,19 @@ public:
                                }};
         return *this;
     }
+    // A scene method given as a function of the component (adapters of calls
+    // with more arguments, for scene events and scenarios).
+    template <class A>
+    TypeBuilder& MethodFn(const std::string& name, std::function<void(T&, A)> fn) {
+        using V = std::remove_cvref_t<A>;
+        info_.methods[name] = {name, 1, [fn](Component& c, const Json* arg) {
+                                   V v{};
+                                   ReadContext ctx;
+                                   if (arg) FieldCodec<V>::Read(v, *arg, ctx);
+                                   fn(static_cast<T&>(c), v);
+                               }};
+        return *this;
+    }
     template <class B>
     TypeBuilder& Base() {
         info_.base = ComponentRegistry::Get().FindFor(std::type_index(typeid(B)));
@@ -190,7 +204,10 @@ struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v
         return true;
     }
     static void Copy(const V& s, V& d, const CopyContext&) { d = s; }
-    static Json Write(const V& v) { return v; }
+    static Json Write(const V& v) {
+        if constexpr (std::is_same_v<V, float>) return TraceFloat(v);
+        else return v;
+    }
 };
 
 template <>
@@ -229,7 +246,7 @@ template <>
 struct FieldCodec<Vector2> {
     static bool Read(Vector2& v, const Json& j, ReadContext&) { return ReadFloats(j, &v.x, 2); }
     static void Copy(const Vector2& s, Vector2& d, const CopyContext&) { d = s; }
-    static Json Write(const Vector2& v) { return Json::array({v.x, v.y}); }
+    static Json Write(const Vector2& v) { return Json::array({TraceFloat(v.x), TraceFloat(v.y)}); }
 };
 template <>
 struct FieldCodec<Vector3> {
@@ -238,7 +255,7 @@ struct FieldCodec<Vector3> {
         return ReadFloats(j, &v.x, 3);
     }
     static void Copy(const Vector3& s, Vector3& d, const CopyContext&) { d = s; }
-    static Json Write(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+    static Json Write(const Vector3& v) { return Json::array({TraceFloat(v.x), TraceFloat(v.y), TraceFloat(v.z)}); }
 };
 template <>
 struct FieldCodec<Vector4> {
@@ -256,7 +273,7 @@ template <>
 struct FieldCodec<Color> {
     static bool Read(Color& v, const Json& j, ReadContext&) { return ParseColor(j, v); }
     static void Copy(const Color& s, Color& d, const CopyContext&) { d = s; }
-    static Json Write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+    static Json Write(const Color& v) { return Json::array({TraceFloat(v.r), TraceFloat(v.g), TraceFloat(v.b), TraceFloat(v.a)}); }
 };
 template <>
 struct FieldCodec<AnimationCurve> {

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kMarketPrefix = "market://details?id=";
-constexpr std::string_view kReviewsSuffix = "&showAllReviews=true";
 constexpr std::string_view kHttpsPrefix = "https://";
+constexpr std::string_view kHttpPrefix = "http://";
 // Package names in the wild stay far below this.
 constexpr std::size_t kMaxPackageLength = 255;
 // Longer links are cut in log lines and trace records.
@@ -104,17 +104,20 @@ UrlVerdict UrlGate::Check(std::string_view url) const {
         std::string_view package = rest.substr(0, amp);
         std::string_view tail = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp);
         if (!IsValidPackageName(package)) return Refuse("invalid package name");
-        if (!tail.empty() && tail != kReviewsSuffix) return Refuse("unexpected market link parameters");
+        // Store links are opened whole, their query included (referrers, reviews).
+        (void)tail;
         return {true, {}};
     }
 
-    if (url.starts_with(kHttpsPrefix)) {
-        std::string_view rest = url.substr(kHttpsPrefix.size());
+    if (url.starts_with(kHttpsPrefix) || url.starts_with(kHttpPrefix)) {
+        std::string_view rest = url.substr(url.starts_with(kHttpsPrefix) ? kHttpsPrefix.size() : kHttpPrefix.size());
         std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
         if (authority.find('@') != std::string_view::npos) return Refuse("user info in link");
         if (authority.find(':') != std::string_view::npos) return Refuse("explicit port in link");
         if (!IsValidHostName(authority)) return Refuse("invalid host");
         std::string host = LowerAscii(authority);
+        // No host list set: every well-formed host may be opened.
+        if (hosts_.empty()) return {true, {}};
         for (const auto& allowed : hosts_)
             if (allowed == host) return {true, {}};
         return Refuse("host not allowed");

@@ -1,10 +1,11 @@
 // The one place that decides which links the game may hand to the system.
 //
 // Allowed:
-// - "market://details?id=<package>", optionally followed by "&showAllReviews=true", where <package> is
-//   an Android package name: at least two '.'-separated segments of [A-Za-z][A-Za-z0-9_]*;
-// - "https://<host>/..." where <host> is in the allowed-host list (exact match, ignoring ASCII case),
-//   with no user info and no explicit port.
+// - "market://details?id=<package>", whole with any further query ("&showAllReviews=true",
+//   "&referrer=..."), where <package> is an Android package name: at least two '.'-separated segments
+//   of [A-Za-z][A-Za-z0-9_]*;
+// - "https://<host>/..." and "http://<host>/..." with a well-formed host, no user info and no explicit
+//   port; when an allowed-host list is set, the host must be on it (exact match, ignoring ASCII case).
 // Anything containing spaces, control characters, backslashes or non-ASCII bytes, anything longer than
 // kMaxUrlLength, and every other scheme is refused. A refusal logs a warning and records
 // {"url", "opened": false, "reason"} in the trace (kind "url"); an allowed link logs an info line,
@@ -30,7 +31,7 @@ public:
     using Opener = std::function<void(const std::string& url, const std::string& package)>;
 
     static UrlGate& Get();
-    // No allowed hosts, no opener (tests).
+    // No host list (every well-formed host), no opener (tests).
     static void Reset();
 
     void SetAllowedHosts(std::vector<std::string> hosts);

@@ -52,8 +52,10 @@ TEST_F(DataUrlGate, AllowListDecidesEveryLink) {
         {"market://details?id=1com.x", false, "invalid package name"},
         {"market://details?id=com.x.", false, "invalid package name"},
         {"market://details?id=", false, "invalid package name"},
-        {"market://details?id=com.x&showAllReviews=false", false, "unexpected market link parameters"},
-        {"market://details?id=com.x&showAllReviews=true&x=1", false, "unexpected market link parameters"},
+        {"market://details?id=com.x&showAllReviews=false", true, ""},
+        {"market://details?id=com.a.b&referrer=x", true, ""},
+        {"market://details?id=com.a&x=1", true, ""},
+        {"market://details?id=com.a;x&y=1", false, "invalid package name"},
         {"market://search?q=com.x", false, "scheme not allowed"},
         {"MARKET://details?id=com.x", false, "scheme not allowed"},
         {"https://evil.com@allowed.com/", false, "user info in link"},
@@ -68,7 +70,9 @@ TEST_F(DataUrlGate, AllowListDecidesEveryLink) {
         {std::string("https://allowed.com/\0x", 22), false, "space or control character"},
         {"https://allowed.com/\xc3\xa9", false, "non-ASCII character"},
         {"https:///allowed.com", false, "invalid host"},
-        {"http://allowed.com/", false, "scheme not allowed"},
+        {"http://allowed.com/", true, ""},
+        {"http://evil.com/", false, "host not allowed"},
+        {"tel:123", false, "scheme not allowed"},
         {"javascript:", false, "scheme not allowed"},
         {"javascript:alert(1)", false, "scheme not allowed"},
         {"file:///etc/passwd", false, "scheme not allowed"},
@@ -165,3 +169,11 @@ TEST(DataPackageName, SegmentsOfLettersDigitsAndUnderscores) {
 }
 
 }  // namespace
+
+TEST_F(DataUrlGate, WithoutAHostListEveryWellFormedWebHostOpens) {
+    UrlGate::Get().SetAllowedHosts({});
+    EXPECT_TRUE(UrlGate::Get().Check("https://apps.example.net/page?x=1").allowed);
+    EXPECT_TRUE(UrlGate::Get().Check("http://apps.example.net/").allowed);
+    EXPECT_FALSE(UrlGate::Get().Check("https://user@apps.example.net/").allowed);
+    EXPECT_FALSE(UrlGate::Get().Check("ftp://apps.example.net/").allowed);
+}

@@ -1,0 +1,5 @@
+#include "frame/ScreenShotToPng.h"
+
+#include "engine/render/ScreenCapture.h"
+
+void ScreenShotToPng::Start() { engine::ScreenCapture::CaptureScreenshot(kFileName); }

@@ -1,0 +1,4 @@
+// Registers the title screen and boot loader components with the component registry.
+#pragma once
+
+void RegisterFrameStart();

@@ -1,0 +1,44 @@
+#include "play/DragMoveCam.h"
+
+#include <algorithm>
+
+#include "engine/camera/Camera.h"
+#include "play/MoveCam.h"
+#include "play/MyGlobal.h"
+#include "play/SceneProperty.h"
+#include "play/TouchItem.h"
+
+void DragMoveCam::Awake() {
+    touchItem = GetComponent<TouchItem>();
+    if (SceneProperty* sp = SceneProperty::Instance())
+        if (engine::Camera* cam = sp->MainCam()) moveCam = cam->gameObject();
+}
+
+void DragMoveCam::MouseDrag() {
+    if (!canMove) return;
+    SceneProperty* sp = SceneProperty::Instance();
+    MyGlobal* global = MyGlobal::Instance();
+    engine::Camera* cam = sp ? sp->MainCam() : nullptr;
+    if (!cam || !global) return;
+    // A missing bound ends the step, as a location without panning must not scroll.
+    if (!global->leftRange || !global->rightDownRange) return;
+    if (!moveCam) moveCam = cam->gameObject();
+    engine::Transform* camTf = moveCam->transform();
+
+    const engine::Transform* item = touchItem ? touchItem->transform() : transform();
+    float a = cam->WorldToScreenPoint(item->position()).x;
+    float c = static_cast<float>(engine::Screen::width() / 2);
+    if (c <= 0) return;
+    engine::Vector3 p = camTf->position();
+    float x = p.x;
+    if (a > 1.75f * c) x += (a - 1.75f * c) / c + 0.1f;
+    if (a < 0.25f * c) x -= (0.25f * c - a) / c + 0.1f;
+
+    float h = sp->HalfScreenWidth_World();
+    float lo = global->leftRange->transform()->position().x + h;
+    float hi = global->rightDownRange->transform()->position().x - h;
+    x = std::clamp(x, lo, std::max(lo, hi));
+    MoveCam* moveCamPath = MoveCam::Instance();
+    float y = moveCamPath ? moveCamPath->GetYPosInLine(x) : p.y;
+    camTf->SetPosition({x, y, p.z});
+}

@@ -1,0 +1,49 @@
+#include "play/Registration.h"
+
+#include "characters/BanShi.h"
+#include "characters/Character.h"
+#include "characters/CharacterPoint.h"
+#include "engine/asset/Registry.h"
+#include "frame/Back_Btn.h"
+#include "play/DragMoveCam.h"
+#include "play/FoodTitle.h"
+#include "play/MoveCam.h"
+#include "play/MyCollButton.h"
+#include "play/MyGlobal.h"
+#include "play/MyUI.h"
+#include "play/SceneLoaded.h"
+#include "play/SceneProperty.h"
+#include "play/ScreenShot.h"
+
+void RegisterPlayCore() {
+    using engine::RegisterComponent;
+    RegisterComponent<MyGlobal>("MyGlobal")
+        .Field("ondragZPos", &MyGlobal::ondragZPos)
+        .Field("referenceCamera", &MyGlobal::referenceCamera)
+        .Field("sceneObj", &MyGlobal::sceneObj)
+        .Field("hideBanshiScenes", &MyGlobal::hideBanshiScenes)
+        .Field("hideLToolBanScenes", &MyGlobal::hideLToolBanScenes)
+        .Field("hideBackBtnScenes", &MyGlobal::hideBackBtnScenes)
+        .Field("unUseDayLightScenes", &MyGlobal::unUseDayLightScenes);
+    RegisterComponent<SceneProperty>("SceneProperty")
+        .Field("halfScreenWidth_World", &SceneProperty::halfScreenWidth_World)
+        .Field("halfScreenHeight_World", &SceneProperty::halfScreenHeight_World);
+    RegisterComponent<MyUI>("MyUI");
+    RegisterComponent<ScreenShot>("ScreenShot");
+    RegisterComponent<SceneLoaded>("SceneLoaded");
+    RegisterComponent<DragMoveCam>("DragMoveCam").Field("canMove", &DragMoveCam::canMove);
+    RegisterComponent<MyCollButton>("MyCollButton")
+        .Field("sounds", &MyCollButton::sounds)
+        .Field("canClick", &MyCollButton::canClick)
+        .Field("isOne", &MyCollButton::isOne)
+        .Field("ignoreUI", &MyCollButton::ignoreUI)
+        .Field("clickPlaySound", &MyCollButton::clickPlaySound)
+        .Field("canClickDis", &MyCollButton::canClickDis);
+    // Placeholders of classes whose behaviour lands later; scenes may already name them.
+    RegisterComponent<MoveCam>("MoveCam");
+    RegisterComponent<FoodTitle>("FoodTitle").Field("foodType", &FoodTitle::foodType);
+    RegisterComponent<BanShi>("BanShi");
+    RegisterComponent<Character>("Character");
+    RegisterComponent<CharacterPoint>("CharacterPoint");
+    RegisterComponent<Back_Btn>("Back_Btn").Base<MyCollButton>();
+}
