@@ -3,6 +3,10 @@
 // (some with "Left"/"Right"), and the loading screen with its panels.
 #pragma once
 
+#include <memory>
+
+#include "tests/support/TempAssets.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -53,17 +57,12 @@ protected:
 
     // Called for each placed location root while the scene is built.
     std::function<void(engine::GameObject*, SceneNameType)> decorate;
+    std::unique_ptr<TempAssets> assets;
     std::filesystem::path dir;
-    std::string savedRoot;
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("pp_switch_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "Resources");
-        savedRoot = engine::Resources::AssetsRoot();
-        engine::Resources::SetAssetsRoot(dir.string());
+        assets = std::make_unique<TempAssets>("pp_switch_");
+        dir = assets->dir;
         for (const char* music : {"SelectRoom_Bg", "ElvesHole_Bg", "Dungeon_Bg", "DragonDen_Bg", "Remains_Bg", "water",
                                   "drink", "closeBanshi", "click1", "click2", "click3", "click4"})
             Clip(std::string("Sounds/") + music, 30);
@@ -77,27 +76,16 @@ protected:
         engine::Screen::Set(1920, 1080);
     }
     void TearDown() override {
-        engine::Resources::SetAssetsRoot(savedRoot);
-        std::filesystem::remove_all(dir);
+        assets.reset();
         engine::AppInfo::Reset();
         engine::UrlGate::Reset();
         DontDestory::ResetIszhCache();
     }
 
-    // `rel` is a resource path such as "Sounds/click1".
-    void Clip(const std::string& rel, double seconds) {
-        std::filesystem::path p = dir / "Resources" / (rel + ".clip.json");
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << "{\"length\": " << seconds << "}";
-    }
-    void Template(const std::string& rel, const std::string& json) {
-        std::filesystem::path p = dir / "Resources" / (rel + ".prefab.json");
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << json;
-    }
-
+    void Clip(const std::string& rel, double seconds) { assets->Clip(rel, seconds); }
+    void Template(const std::string& rel, const std::string& json) { assets->Template(rel, json); }
     static engine::GameObject* Obj(const std::string& name, engine::GameObject* parent = nullptr) {
-        return engine::Engine::Current().CreateObject(name, parent ? parent->transform() : nullptr);
+        return MakeObject(name, parent);
     }
 
     // Builds and loads "Main", then steps through the start routine's first

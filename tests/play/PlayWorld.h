@@ -3,6 +3,10 @@
 // and "CamPath", over a temporary assets folder with the music clips.
 #pragma once
 
+#include <memory>
+
+#include "tests/support/TempAssets.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,8 +32,8 @@
 class PlayWorld : public ::testing::Test {
 protected:
     engine::Engine e;
+    std::unique_ptr<TempAssets> assets;
     std::filesystem::path dir;
-    std::string savedRoot;
     engine::Ref<engine::Camera> cam;
     // Locations placed in the scene, in sceneObj order; those in `active` start switched on.
     std::vector<SceneNameType> placed{SceneNameType::SelectRoom, SceneNameType::Dungeon,    SceneNameType::DesignWand,
@@ -49,33 +53,21 @@ protected:
         engine::LogSink::Get().Clear();
         engine::Trace::Get().Clear();
         engine::Screen::Set(1920, 1080);
-        dir = std::filesystem::temp_directory_path() /
-              ("pp_play_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "Resources" / "Sounds");
+        assets = std::make_unique<TempAssets>("pp_play_");
+        dir = assets->dir;
         for (const char* clip : {"SelectRoom_Bg", "ElvesHole_Bg", "GroundBase_Bg", "Dungeon_Bg", "UndergroundLab_Bg",
                                  "DragonDen_Bg", "Remains_Bg", "click1", "click2", "click3", "click4"})
-            std::ofstream(dir / "Resources" / "Sounds" / (std::string(clip) + ".clip.json")) << "{\"length\": 60}";
-        savedRoot = engine::Resources::AssetsRoot();
-        engine::Resources::SetAssetsRoot(dir.string());
+            assets->Clip(std::string("Sounds/") + clip, 60);
     }
     void TearDown() override {
-        engine::Resources::SetAssetsRoot(savedRoot);
-        std::filesystem::remove_all(dir);
+        assets.reset();
         engine::AppInfo::Reset();
         DontDestory::ResetIszhCache();
     }
 
-    // A template file under the resource root, e.g. "Food/apple".
-    void Template(const std::string& rel, const std::string& json) {
-        std::filesystem::path p = dir / "Resources" / (rel + ".prefab.json");
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p) << json;
-    }
-
+    void Template(const std::string& rel, const std::string& json) { assets->Template(rel, json); }
     static engine::GameObject* Obj(const std::string& name, engine::GameObject* parent = nullptr) {
-        return engine::Engine::Current().CreateObject(name, parent ? parent->transform() : nullptr);
+        return MakeObject(name, parent);
     }
 
     // Builds and loads "Main"; `settle` steps past the start routine's CloseLoading.
