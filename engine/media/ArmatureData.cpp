@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kMaxAnimations = 4096;
 constexpr std::size_t kMaxParts = 4096;
 constexpr std::size_t kMaxPoseKeys = 4096;
 constexpr double kMaxPlayTimes = 1e6;
@@ -121,38 +120,20 @@ const ArmatureBoneInfo* ArmatureData::FindBone(std::string_view name) const {
 }
 
 bool ParseArmatureData(const OJson& doc, ArmatureData& out, std::string& why) {
-    if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
-        why = "expected { \"animations\": { name: { \"duration\": seconds, \"playTimes\": n } } }";
-        return false;
-    }
-    const OJson& anims = doc["animations"];
-    if (anims.size() > kMaxAnimations) {
-        why = "too many animations";
-        return false;
-    }
     out.animations.clear();
-    for (auto it = anims.begin(); it != anims.end(); ++it) {
-        if (!IsMediaName(it.key())) {
-            why = "bad animation name";
-            return false;
-        }
-        const OJson& a = it.value();
-        double d = 0, times = 1;
-        if (!a.is_object() || !a.contains("duration")) {
-            why = "animation " + it.key() + " needs a duration";
-            return false;
-        }
-        if (!ReadMediaNumber(a, "duration", 0, kMaxMediaSeconds, 0, d, why) ||
-            !ReadMediaNumber(a, "playTimes", 0, kMaxPlayTimes, 1, times, why)) {
-            why = "animation " + it.key() + ": " + why;
-            return false;
-        }
-        if (times != std::floor(times)) {
-            why = "animation " + it.key() + ": \"playTimes\" must be a whole number";
-            return false;
-        }
-        out.animations.push_back({it.key(), static_cast<float>(d), static_cast<int>(times)});
-    }
+    bool ok = ReadMediaAnimations(
+        doc, "{ \"animations\": { name: { \"duration\": seconds, \"playTimes\": n } } }", why,
+        [&out](const std::string& name, const OJson& a, double d, std::string& err) {
+            double times = 1;
+            if (!ReadMediaNumber(a, "playTimes", 0, kMaxPlayTimes, 1, times, err)) return false;
+            if (times != std::floor(times)) {
+                err = "\"playTimes\" must be a whole number";
+                return false;
+            }
+            out.animations.push_back({name, static_cast<float>(d), static_cast<int>(times)});
+            return true;
+        });
+    if (!ok) return false;
 
     // The order list decides; animations it leaves out follow in file order.
     out.animationNames.clear();

@@ -85,6 +85,37 @@ bool ReadMediaJson(const std::string& file, OJson& out, std::string& why) {
     return true;
 }
 
+bool ReadMediaAnimations(const OJson& doc, const char* shape, std::string& why,
+                         const std::function<bool(const std::string&, const OJson&, double, std::string&)>& each) {
+    constexpr std::size_t kMaxAnimations = 4096;
+    if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
+        why = std::string("expected ") + shape;
+        return false;
+    }
+    const OJson& anims = doc["animations"];
+    if (anims.size() > kMaxAnimations) {
+        why = "too many animations";
+        return false;
+    }
+    for (auto it = anims.begin(); it != anims.end(); ++it) {
+        if (!IsMediaName(it.key())) {
+            why = "bad animation name";
+            return false;
+        }
+        if (!it.value().is_object() || !it.value().contains("duration")) {
+            why = "animation " + it.key() + " needs a duration";
+            return false;
+        }
+        double d = 0;
+        if (!ReadMediaNumber(it.value(), "duration", 0, kMaxMediaSeconds, 0, d, why) ||
+            !each(it.key(), it.value(), d, why)) {
+            why = "animation " + it.key() + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ReadMediaNumber(const OJson& obj, const char* key, double lo, double hi, double fallback, double& out,
                      std::string& why) {
     if (!obj.contains(key)) {

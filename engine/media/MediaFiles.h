@@ -9,6 +9,7 @@
 // suffix serves both runtimes. Bad input logs one error line and loads nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,6 +36,14 @@ bool ReadMediaNumber(const nlohmann::ordered_json& obj, const char* key, double 
                      double fallback, double& out, std::string& why);
 // A name fit for a log line and a lookup: non-empty, bounded, no control characters.
 bool IsMediaName(const std::string& name);
+
+// Walks doc["animations"] (name → { "duration": seconds, ... }) in file order,
+// checking the map, its size, each name and duration; `each` reads the rest of
+// an entry and returns false with `why` set to refuse it. `shape` describes the
+// expected form for the error text.
+bool ReadMediaAnimations(const nlohmann::ordered_json& doc, const char* shape, std::string& why,
+                         const std::function<bool(const std::string& name, const nlohmann::ordered_json& entry,
+                                                  double duration, std::string& why)>& each);
 
 // Loaders of the kinds above; they take the full file path and the resource path.
 std::shared_ptr<Asset> LoadSkeletalFile(const std::string& file, const std::string& resourcePath);

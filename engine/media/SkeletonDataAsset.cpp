@@ -12,7 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::size_t kMaxAnimations = 4096;
 constexpr std::size_t kMaxParts = 4096;
 
 // Names from a list of strings or from the keys of an object.
@@ -75,32 +74,13 @@ const SkeletonAnimationInfo* SkeletonDataAsset::FindAnimation(std::string_view n
 }
 
 bool ParseSkeletonData(const OJson& doc, SkeletonDataAsset& out, std::string& why) {
-    if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
-        why = "expected { \"animations\": { name: { \"duration\": seconds } } }";
-        return false;
-    }
-    const OJson& anims = doc["animations"];
-    if (anims.size() > kMaxAnimations) {
-        why = "too many animations";
-        return false;
-    }
     out.animations.clear();
-    for (auto it = anims.begin(); it != anims.end(); ++it) {
-        if (!IsMediaName(it.key())) {
-            why = "bad animation name";
-            return false;
-        }
-        if (!it.value().is_object() || !it.value().contains("duration")) {
-            why = "animation " + it.key() + " needs a duration";
-            return false;
-        }
-        double d = 0;
-        if (!ReadMediaNumber(it.value(), "duration", 0, kMaxMediaSeconds, 0, d, why)) {
-            why = "animation " + it.key() + ": " + why;
-            return false;
-        }
-        out.animations.push_back({it.key(), static_cast<float>(d)});
-    }
+    bool ok = ReadMediaAnimations(doc, "{ \"animations\": { name: { \"duration\": seconds } } }", why,
+                                  [&out](const std::string& name, const OJson&, double d, std::string&) {
+                                      out.animations.push_back({name, static_cast<float>(d)});
+                                      return true;
+                                  });
+    if (!ok) return false;
     return ReadNames(doc, "bones", out.bones, why) && ReadNames(doc, "slots", out.slots, why);
 }
 
