@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -65,46 +66,15 @@ std::u32string DecodeUtf8(std::string_view s) {
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000; }
 
-int HexDigit(char32_t c) {
-    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
-    return -1;
-}
-
 bool ParseTagColor(std::u32string_view v, Color& out) {
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
-    if (!v.empty() && v.front() == '#') {
-        v.remove_prefix(1);
-        if (v.size() != 6 && v.size() != 8) return false;
-        float ch[4] = {1, 1, 1, 1};
-        for (std::size_t k = 0; k < v.size() / 2; ++k) {
-            int hi = HexDigit(v[2 * k]), lo = HexDigit(v[2 * k + 1]);
-            if (hi < 0 || lo < 0) return false;
-            ch[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-        }
-        out = {ch[0], ch[1], ch[2], ch[3]};
-        return true;
+    std::string ascii;
+    for (char32_t c : v) {
+        if (c >= 0x80) return false;
+        ascii.push_back(static_cast<char>(c));
     }
-    struct Named {
-        std::u32string_view name;
-        unsigned rgb;
-    };
-    static constexpr Named names[] = {
-        {U"aqua", 0x00ffff},   {U"cyan", 0x00ffff},     {U"black", 0x000000},   {U"blue", 0x0000ff},
-        {U"brown", 0xa52a2a},  {U"darkblue", 0x0000a0}, {U"fuchsia", 0xff00ff}, {U"magenta", 0xff00ff},
-        {U"green", 0x008000},  {U"grey", 0x808080},     {U"gray", 0x808080},    {U"lightblue", 0xadd8e6},
-        {U"lime", 0x00ff00},   {U"maroon", 0x800000},   {U"navy", 0x000080},    {U"olive", 0x808000},
-        {U"orange", 0xffa500}, {U"purple", 0x800080},   {U"red", 0xff0000},     {U"silver", 0xc0c0c0},
-        {U"teal", 0x008080},   {U"white", 0xffffff},    {U"yellow", 0xffff00},
-    };
-    for (const auto& n : names)
-        if (n.name == v) {
-            out = {((n.rgb >> 16) & 255) / 255.0f, ((n.rgb >> 8) & 255) / 255.0f, (n.rgb & 255) / 255.0f, 1};
-            return true;
-        }
-    return false;
+    return ColorUtility::TryParseHtmlString(ascii, out);
 }
 
 bool ParseTagSize(std::u32string_view v, float& out) {
