@@ -19,6 +19,7 @@
 #include "engine/data/Data.h"
 #include "engine/input/Input.h"
 #include "engine/standin/StandIns.h"
+#include "engine/time/WallClock.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -349,6 +350,12 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
         if (settings.contains("standins") && !engine::StandIns::Get().Apply(settings["standins"], &error))
             throw Malformed{"settings." + error};
         if (settings.contains("prefs")) ApplyPrefs(settings["prefs"]);
+        if (settings.contains("clock")) {
+            engine::DateTime start;
+            if (!settings["clock"].is_string() || !engine::DateTime::Parse(settings["clock"].get<std::string>(), start))
+                throw Malformed{"settings.clock must be a date and time \"YYYY-MM-DDThh:mm:ss\""};
+            engine::WallClock::Get().Set(start);
+        }
 
         engine::Trace::Get().Clear();
         engine::Trace::Get().SetListener([&out](const engine::TraceRecord& r) { out << r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'; });
