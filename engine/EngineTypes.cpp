@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/camera/Camera.h"
 #include "engine/media/Media.h"
+#include "engine/particles/Particles.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 #include "engine/ui/UI.h"
@@ -38,6 +39,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterPhysicsTypes();
     RegisterMediaTypes();
+    RegisterParticleTypes();
     RegisterUiTypes();
     RegisterComponent<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)

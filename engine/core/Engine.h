@@ -73,6 +73,8 @@ public:
 
     Clock& clock() { return clock_; }
     RandomGen& random() { return random_; }
+    // The run's seed as configured (modules seed their own generators from it).
+    std::uint32_t seed() const { return config_.seed; }
     Scheduler& scheduler() { return *scheduler_; }
 
     // Objects.
