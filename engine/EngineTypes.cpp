@@ -7,6 +7,7 @@
 #include "engine/particles/Particles.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/UI.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ void RegisterEngineTypes() {
     RegisterMediaTypes();
     RegisterParticleTypes();
     RegisterUiTypes();
+    RegisterTweenAnimationTypes();
     RegisterComponent<Camera>("Camera")
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
