@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Scenario.h"
 #include "engine/asset/Registry.h"
 #include "engine/core/Time.h"
