@@ -103,6 +103,11 @@ void TweenAnimation::OnEnable() {
     if (autoPlay) Play();
 }
 
+void TweenAnimation::OnDestroy() {
+    Kill();
+    built_.clear();
+}
+
 template <class F>
 void TweenAnimation::Each(const char* what, const std::string* id, F&& f) {
     bool any = false;

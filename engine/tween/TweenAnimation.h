@@ -76,6 +76,8 @@ public:
     // Builds every tween of the list.
     void Awake() override;
     void OnEnable() override;
+    // Its tweens die with it, even those on other objects.
+    void OnDestroy() override;
 
 private:
     Tween Build(const TweenAnimationEntry& e);

@@ -143,6 +143,19 @@ TEST_F(TweenAnimationTest, OperationsByIdReachOnlyTheirTweens) {
     EXPECT_TRUE(HasLogLine(LogLevel::Warning, "TweenAnimation.RestartById on Kettle: no tween with id \"nope\""));
 }
 
+TEST_F(TweenAnimationTest, DestroyingTheComponentStopsItsTweensOnOtherObjects) {
+    GameObject* other = engine.CreateObject("Other");
+    TweenAnimationEntry e = MoveTo({6, 0, 0}, 1);
+    e.target = Ref<GameObject>(other);
+    auto* anim = Make({e});
+    engine.StepSeconds(0.25f);
+    engine.Destroy(anim);
+    engine.Step(kDt);
+    float x = other->transform()->position().x;
+    engine.StepSeconds(0.25f);
+    EXPECT_EQ(other->transform()->position().x, x);
+}
+
 TEST_F(TweenAnimationTest, ColourFadeAndFillReachTheirComponents) {
     GameObject* sprite = engine.CreateObject("Sprite");
     auto* sr = sprite->AddComponent<SpriteRenderer>();
