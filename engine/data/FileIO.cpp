@@ -81,13 +81,28 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
-FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, std::string& out,
+                              std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
         return FileReadResult::Failed;
+    };
+    // Non-blocking, so opening a FIFO without a writer returns at once; fstat then refuses it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        int err = errno;
+        if (err == ENOENT) return FileReadResult::Missing;
+        return fail(ErrnoText(err));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail(ErrnoText(err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
     }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         ::close(fd);
@@ -98,9 +113,10 @@ FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t max
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            int err = errno;
+            if (err == EINTR) continue;
             ::close(fd);
-            return FileReadResult::Failed;
+            return fail(ErrnoText(err));
         }
         if (n == 0) break;
         // The size can grow after fstat; the cap holds for what is read.

@@ -15,7 +15,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 
 enum class FileReadResult { Ok, Missing, TooLarge, Failed };
 
-// Reads a whole regular file of at most maxBytes into `out` (untouched unless Ok). Logs nothing.
-FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
+// Reads a whole regular file of at most maxBytes into `out` (untouched unless Ok). Logs nothing; on
+// Failed, `why` (when given) says what went wrong. A FIFO, device or folder is refused without blocking.
+FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, std::string& out,
+                              std::string* why = nullptr);
 
 }  // namespace engine
