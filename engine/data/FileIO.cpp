@@ -34,23 +34,22 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* why) {
+    auto fail = [why](const std::string& reason) {
+        if (why) *why = reason;
+        else LogError(reason);
+        return false;
+    };
     std::error_code ec;
     std::filesystem::path folder = path.parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            LogError("Cannot create folder " + PathText(folder) + ": " + ec.message());
-            return false;
-        }
+        if (ec) return fail("Cannot create folder " + PathText(folder) + ": " + ec.message());
     }
     std::filesystem::path tmp = path;
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogError("Cannot write " + PathText(tmp) + ": " + ErrnoText(errno));
-        return false;
-    }
+    if (fd < 0) return fail("Cannot write " + PathText(tmp) + ": " + ErrnoText(errno));
     bool ok = WriteAll(fd, bytes);
     int err = ok ? 0 : errno;
     if (ok && ::fsync(fd) != 0) {
@@ -62,15 +61,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         err = errno;
     }
     if (!ok) {
-        LogError("Cannot write " + PathText(tmp) + ": " + ErrnoText(err));
         ::unlink(tmp.c_str());
-        return false;
+        return fail("Cannot write " + PathText(tmp) + ": " + ErrnoText(err));
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         err = errno;
-        LogError("Cannot replace " + PathText(path) + ": " + ErrnoText(err));
         ::unlink(tmp.c_str());
-        return false;
+        return fail("Cannot replace " + PathText(path) + ": " + ErrnoText(err));
     }
     // The rename is only durable once the folder entry is on disk too.
     int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

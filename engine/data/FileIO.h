@@ -10,8 +10,9 @@ namespace engine {
 
 // Writes `bytes` to "<path>.tmp" beside the target, flushes it to disk, renames it over `path` and
 // syncs the folder, so a reader sees either the old file or the new one, never a torn one. Creates
-// missing parent folders. Logs an error and returns false on failure; the old file is then untouched.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// missing parent folders. Returns false on failure, the old file then untouched, and logs an error
+// naming the reason, or leaves the reason in `why` for the caller to log when `why` is given.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* why = nullptr);
 
 enum class FileReadResult { Ok, Missing, TooLarge, Failed };
 
