@@ -8,6 +8,7 @@
 #include "engine/asset/Resources.h"
 #include "engine/asset/SceneReader.h"
 #include "engine/data/FileIO.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/data/JsonRead.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
@@ -52,11 +53,10 @@ bool ReadSpriteShape(const Json& j, Rect& rect, Vector2& pivot, float& ppu, std:
         return false;
     }
     if (j.contains("ppu")) {
-        if (!j["ppu"].is_number()) {
+        if (JsonToNumber(j["ppu"], ppu) != NumberError::None) {
             bad = "ppu";
             return false;
         }
-        ppu = j["ppu"].get<float>();
     }
     return true;
 }
@@ -112,7 +112,7 @@ std::shared_ptr<Asset> LoadAtlasFile(const std::string& file, const std::string&
         return nullptr;
     }
     float atlasPpu = Sprite::kDefaultPixelsPerUnit;
-    if (doc.contains("ppu") && doc["ppu"].is_number()) atlasPpu = doc["ppu"].get<float>();
+    if (doc.contains("ppu")) JsonToNumber(doc["ppu"], atlasPpu);
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->path = resourcePath;
     std::shared_ptr<Texture2D> tex;
