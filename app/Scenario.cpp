@@ -409,7 +409,14 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
         engine::Trace::Get().SetListener([&out](const engine::TraceRecord& r) { out << r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'; });
         RegisterGameComponents();
         engine::Resources::SetAssetsRoot(assets);
-        engine::Resources::InstallSceneLoader(e);
+        // Scene files that exist but do not build fail the run too, unless a loadScene step of that
+        // name expects the error.
+        std::vector<std::string> unbuiltScenes;
+        e.SetSceneLoader([&e, &unbuiltScenes](engine::Scene& scene) {
+            bool built = e.GetService<engine::Resources>().LoadSceneFile(scene);
+            if (!built) unbuiltScenes.push_back(scene.name());
+            return built;
+        });
         if (!firstScene.empty() && !e.LoadSceneNow(firstScene)) engine::LogError("scenario: the first scene did not load");
 
         bool snapshotTaken = false;
@@ -436,6 +443,12 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
             }
         }
         if (!snapshotTaken && !options.snapshotPath.empty()) TakeSnapshot(options.snapshotPath);
+        for (const auto& name : unbuiltScenes) {
+            bool expected = std::any_of(steps.begin(), steps.end(), [&name](const Step& st) {
+                return st.spec["do"] == "loadScene" && st.spec["name"] == name && st.spec.value("expectError", false);
+            });
+            if (!expected) failedSteps.push_back("scene " + name + " did not build");
+        }
         engine::Trace::Get().SetListener(nullptr);
         out.flush();
     } catch (const Malformed& m) {

@@ -137,6 +137,13 @@ TEST_F(HostileInput, ScenarioFilesGiveAClearErrorAndExitNonZero) {
          }, 1, "set could not run: wrong value form for TestWidget.count"},
         {"no scene", [] { return OnBasic(R"("steps": [{"frame": 1, "do": "loadScene", "name": "Nowhere"}])"); }, 1,
          "loadScene could not run: no scene Nowhere"},
+        {"scene that does not build", [] { return OnBasic(R"("steps": [{"frame": 1, "do": "loadScene", "name": "Broken"}], "frames": 3)"); },
+         1, "scene Broken did not build"},
+        {"first scene does not build", [] { return R"({"assets": ")" + kFixtureAssets + R"(", "scene": "Broken"})"; }, 1,
+         "scene Broken did not build"},
+        {"expected broken scene", [] {
+             return OnBasic(R"("steps": [{"frame": 1, "do": "loadScene", "name": "Broken", "expectError": true}], "frames": 3)");
+         }, 0, ""},
         {"expected error", [] {
              return OnBasic(R"("steps": [{"frame": 1, "do": "call", "path": "Nowhere", "method": "Bump", "expectError": true}])");
          }, 0, ""},
