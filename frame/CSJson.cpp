@@ -1,6 +1,7 @@
 #include "frame/CSJson.h"
 
 #include "engine/data/Json.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/log/Log.h"
 
 using Json = nlohmann::ordered_json;
@@ -28,7 +29,10 @@ template <class T>
 T Num(const Json& obj, const char* key) {
     if (!obj.is_object()) return T{};
     auto it = obj.find(key);
-    return it != obj.end() && it->is_number() ? it->get<T>() : T{};
+    T out{};
+    // Out of range or fractional where a whole number is due reads as the default, like a missing key.
+    if (it != obj.end()) engine::JsonToNumber(*it, out);
+    return out;
 }
 
 void ReadStringMaps(const Json& j, const char* what, std::map<std::string, std::map<std::string, std::string>>& out) {

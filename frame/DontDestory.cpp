@@ -192,6 +192,7 @@ const char* LinkRefusal(const std::string& url) {
         return "space, control, backslash or non-ASCII character";
     if (!StartsWithNoCase(url, "market:") && !StartsWithNoCase(url, "https:") && !StartsWithNoCase(url, "http:"))
         return "scheme not allowed";
+    if (!engine::MarketLinkProblem(url).empty()) return "store link with a repeated or bad package id";
     return nullptr;
 }
 

@@ -13,7 +13,7 @@ void ReadContext::Problem(const std::string& what) {
 }
 
 Entity* ReadContext::Resolve(const Json& ref, const std::string& typeName) {
-    std::string key = ref.is_string() ? ref.get<std::string>() : ref.dump();
+    std::string key = IdKey(ref);
     auto it = ids.find(key);
     if (it == ids.end()) {
         Problem("unresolved reference " + key);
@@ -92,22 +92,20 @@ std::vector<std::string> ComponentRegistry::Names() const {
     return out;
 }
 
+std::string IdKey(const Json& id) { return id.is_string() ? id.get<std::string>() : JsonPreview(id); }
+
 bool ReadFloats(const Json& j, float* out, int n) {
     if (!j.is_array() || static_cast<int>(j.size()) != n) return false;
-    for (int i = 0; i < n; ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (int i = 0; i < n; ++i)
+        if (JsonToNumber(j[i], out[i]) != NumberError::None) return false;
     return true;
 }
 
 bool ParseColor(const Json& j, Color& out) {
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         float v[4] = {0, 0, 0, 1};
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return false;
-            v[i] = j[i].get<float>();
-        }
+        for (std::size_t i = 0; i < j.size(); ++i)
+            if (JsonToNumber(j[i], v[i]) != NumberError::None) return false;
         out = {v[0], v[1], v[2], v[3]};
         return true;
     }
@@ -134,10 +132,8 @@ bool FieldCodec<AnimationCurve>::Read(AnimationCurve& v, const Json& j, ReadCont
     for (const auto& k : j["keys"]) {
         float f[4] = {0, 0, 0, 0};
         if (!k.is_array() || k.size() < 2 || k.size() > 4) return false;
-        for (std::size_t i = 0; i < k.size(); ++i) {
-            if (!k[i].is_number()) return false;
-            f[i] = k[i].get<float>();
-        }
+        for (std::size_t i = 0; i < k.size(); ++i)
+            if (JsonToNumber(k[i], f[i]) != NumberError::None) return false;
         keys.push_back({f[0], f[1], f[2], f[3]});
     }
     v = AnimationCurve(std::move(keys));

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Enum.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/event/Event.h"
 #include "engine/log/Log.h"
 #include "engine/math/Curve.h"
@@ -34,6 +35,12 @@ struct ReadContext {
     std::map<std::string, Entity*> ids;
     std::vector<std::function<void()>> fixups;
     std::vector<std::string> problems;  // validator findings
+    // Why the last codec refused its value, when it knows better than "wrong form".
+    std::string why;
+    // Objects built so far, counting every copy of a template; the build stops at the cap.
+    std::size_t objects = 0;
+    // The file must not be used: it went over a cap.
+    bool refused = false;
     void Problem(const std::string& what);
     Entity* Resolve(const Json& ref, const std::string& typeName);
 };
@@ -182,6 +189,8 @@ std::shared_ptr<Asset> LoadAssetRef(const Json& j, ReadContext& ctx);
 GameObject* LoadTemplateRef(const Json& j, ReadContext& ctx);
 
 bool ParseColor(const Json& j, Color& out);
+// The key of an "id" or "ref" value: a string as is, any other value by its short preview.
+std::string IdKey(const Json& id);
 
 // ---- codecs ----
 
@@ -198,10 +207,11 @@ struct FieldCodec<bool> {
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
-    static bool Read(V& v, const Json& j, ReadContext&) {
-        if (!j.is_number()) return false;
-        v = j.get<V>();
-        return true;
+    static bool Read(V& v, const Json& j, ReadContext& ctx) {
+        NumberError e = JsonToNumber(j, v);
+        if (e == NumberError::None) return true;
+        if (e != NumberError::NotANumber) ctx.why = DescribeNumberError(e, j);
+        return false;
     }
     static void Copy(const V& s, V& d, const CopyContext&) { d = s; }
     static Json Write(const V& v) {
@@ -223,9 +233,15 @@ struct FieldCodec<std::string> {
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static bool Read(E& v, const Json& j, ReadContext&) {
-        if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<int>());
+    static bool Read(E& v, const Json& j, ReadContext& ctx) {
+        if (j.is_number()) {
+            std::underlying_type_t<E> u{};
+            NumberError e = JsonToNumber(j, u);
+            if (e != NumberError::None) {
+                ctx.why = DescribeNumberError(e, j);
+                return false;
+            }
+            v = static_cast<E>(u);
             return true;
         }
         if constexpr (NamedEnum<E>) {
@@ -327,11 +343,11 @@ struct FieldCodec<Ref<T>> {
         }
         if (!j.contains("ref")) return false;
         Ref<T>* slot = &v;
-        Json ref = j;
+        Json id = j["ref"];
+        std::string type = j.contains("type") && j["type"].is_string() ? j["type"].get<std::string>() : "";
         ReadContext* c = &ctx;
-        ctx.fixups.push_back([slot, ref, c] {
-            std::string type = ref.contains("type") && ref["type"].is_string() ? ref["type"].get<std::string>() : "";
-            Entity* e = c->Resolve(ref["ref"], type);
+        ctx.fixups.push_back([slot, id, type, c] {
+            Entity* e = c->Resolve(id, type);
             if (!e) return;
             if (auto* t = dynamic_cast<T*>(e)) {
                 *slot = Ref<T>(t);
@@ -350,7 +366,7 @@ struct FieldCodec<Ref<T>> {
                     return;
                 }
             }
-            c->Problem("reference " + ref["ref"].dump() + " has the wrong type");
+            c->Problem("reference " + JsonPreview(id) + " has the wrong type");
         });
         return true;
     }
@@ -380,7 +396,7 @@ struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, 
         }
         auto a = LoadAssetRef(j, ctx);
         v = std::dynamic_pointer_cast<A>(a);
-        if (a && !v) ctx.Problem("asset " + j.dump() + " is of another kind");
+        if (a && !v) ctx.Problem("asset " + JsonPreview(j) + " is of another kind");
         return a != nullptr || !j.is_object();
     }
     static void Copy(const std::shared_ptr<A>& s, std::shared_ptr<A>& d, const CopyContext&) { d = s; }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/asset/SceneReader.h"
+#include "engine/data/FileIO.h"
 #include "engine/log/Log.h"
 
 namespace fs = std::filesystem;
@@ -22,19 +23,22 @@ std::vector<AssetKind>& KindList() {
 
 constexpr std::uintmax_t kMaxTextBytes = 32u << 20;
 
+// Resources being loaded, innermost last; a load that meets its own key marks the loop.
+struct LoadFrame {
+    std::string key;
+    bool inCycle = false;
+};
+std::vector<LoadFrame>& LoadStack() {
+    static std::vector<LoadFrame> stack;
+    return stack;
+}
+
 std::shared_ptr<Asset> LoadTextFile(const std::string& file, const std::string&) {
-    std::error_code ec;
-    auto size = fs::file_size(file, ec);
-    if (ec || size > kMaxTextBytes) {
+    auto t = std::make_shared<TextAsset>();
+    if (ReadFileCapped(file, kMaxTextBytes, t->text) != FileReadResult::Ok) {
         LogError("Text asset too large or unreadable: " + file);
         return nullptr;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    auto t = std::make_shared<TextAsset>();
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    t->text = ss.str();
     return t;
 }
 
@@ -44,7 +48,7 @@ std::shared_ptr<Asset> LoadTemplateFile(const std::string& file, const std::stri
     ReadContext ctx;
     ctx.file = file;
     auto root = SceneReader::BuildTemplate(doc, ctx);
-    if (!root) return nullptr;
+    if (!root || ctx.refused) return nullptr;
     auto t = std::make_shared<TemplateAsset>();
     // A template's root carries the template's name, as copies are named after it.
     auto slash = resourcePath.rfind('/');
@@ -113,22 +117,38 @@ std::shared_ptr<Asset> Resources::LoadKind(const AssetKind& k, const std::string
     std::string key = k.kind + ":" + path;
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
-    // A template that names itself would otherwise recurse forever.
-    static std::vector<std::string> loading;
-    if (std::find(loading.begin(), loading.end(), key) != loading.end()) {
-        LogError("Resource refers to itself while loading: " + path);
+    // A file that failed once fails again; retrying would rebuild a refused fan-out at every use.
+    if (failed_.count(key)) return nullptr;
+    // A template that names itself, directly or through others, would otherwise recurse forever:
+    // every file on the loop fails.
+    auto& loading = LoadStack();
+    for (std::size_t i = 0; i < loading.size(); ++i) {
+        if (loading[i].key != key) continue;
+        std::string chain;
+        for (std::size_t j = i; j < loading.size(); ++j) {
+            loading[j].inCycle = true;
+            chain += loading[j].key.substr(loading[j].key.find(':') + 1) + " -> ";
+        }
+        LogError("Resources place each other in a cycle: " + chain + path);
+        return nullptr;
+    }
+    if (loading.size() >= kMaxLoadNesting) {
+        LogError("Resources nest more than " + std::to_string(kMaxLoadNesting) + " files deep at " + path);
         return nullptr;
     }
     for (const auto& suffix : k.suffixes) {
         std::string file = ResourceRoot() + "/" + path + suffix;
         std::error_code ec;
-        if (!fs::is_regular_file(file, ec)) continue;
+        if (!fs::is_regular_file(file, ec)) continue;  // error_code form: a looping link is just absent
         if (suffix == ".json" && IsCompoundJson(path + suffix)) continue;
-        loading.push_back(key);
+        loading.push_back({key});
         auto a = k.load(file, path);
+        bool inCycle = loading.back().inCycle;
         loading.pop_back();
+        if (inCycle) a = nullptr;
         if (!a) {
             LogError("Resource failed to load: " + file);
+            failed_.insert(key);
             return nullptr;
         }
         auto slash = path.rfind('/');
@@ -167,6 +187,10 @@ std::shared_ptr<Asset> Resources::LoadTyped(const std::string& path,
     return nullptr;
 }
 
+bool Resources::LoadFailed(const std::string& path, const std::string& kind) const {
+    return failed_.count(kind + ":" + path) != 0;
+}
+
 GameObject* Resources::LoadTemplate(const std::string& path) {
     auto t = std::dynamic_pointer_cast<TemplateAsset>(LoadAsset(path, "template"));
     return t ? t->root.get() : nullptr;
@@ -190,8 +214,9 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& folder
     if (!fs::is_directory(dir, ec)) return out;
     std::vector<std::string> paths;
     for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
-        std::string rel = fs::relative(it->path(), ResourceRoot(), ec).generic_string();
+        std::error_code fileEc;
+        if (!it->is_regular_file(fileEc)) continue;
+        std::string rel = fs::relative(it->path(), ResourceRoot(), fileEc).generic_string();
         for (const auto& suffix : k->suffixes) {
             if (rel.size() > suffix.size() && rel.compare(rel.size() - suffix.size(), suffix.size(), suffix) == 0) {
                 if (suffix == ".json" && IsCompoundJson(rel)) continue;

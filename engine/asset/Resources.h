@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ public:
     }
     // The root of a template file, or none.
     GameObject* LoadTemplate(const std::string& path);
+    // True when the file exists but did not load (malformed, over a cap, part of a cycle).
+    bool LoadFailed(const std::string& path, const std::string& kind) const;
+    // Files loading inside one another (templates placing templates) at most this deep.
+    static constexpr std::size_t kMaxLoadNesting = 32;
     // Every asset of the kind in the folder and its subfolders, sorted by path.
     std::vector<std::shared_ptr<Asset>> LoadAll(const std::string& folder, const std::string& kind);
     template <class T>
@@ -77,6 +82,7 @@ private:
     };
     std::vector<Pending> pending_;
     std::map<std::string, std::shared_ptr<Asset>> cache_;
+    std::set<std::string> failed_;
     int latency_ = 1;
     Engine& engine_;
 };

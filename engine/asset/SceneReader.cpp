@@ -1,20 +1,57 @@
 #include "engine/asset/SceneReader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "engine/asset/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/data/JsonRead.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::uintmax_t kMaxSceneBytes = 64u << 20;
+constexpr std::size_t kMaxSceneBytes = 64u << 20;
 
-std::string IdKey(const Json& id) { return id.is_string() ? id.get<std::string>() : id.dump(); }
+// Objects in a tree and its height, walking at most `limit` objects.
+struct TreeSize {
+    std::size_t objects = 0;
+    int depth = 0;
+};
+TreeSize MeasureTree(const GameObject& root, std::size_t limit) {
+    TreeSize size;
+    std::vector<std::pair<const GameObject*, int>> todo{{&root, 1}};
+    while (!todo.empty() && size.objects <= limit) {
+        auto [obj, depth] = todo.back();
+        todo.pop_back();
+        ++size.objects;
+        size.depth = std::max(size.depth, depth);
+        for (const auto& child : obj->children()) todo.emplace_back(child.get(), depth + 1);
+    }
+    return size;
+}
+
+// Refuses the whole file over a cap, with one line however often the cap is met.
+void Refuse(ReadContext& ctx, const std::string& what) {
+    if (!ctx.refused) {
+        std::string line = ctx.file + ": " + what + "; the file is refused";
+        ctx.problems.push_back(line);
+        LogError(line);
+    }
+    ctx.refused = true;
+}
+
+void RefuseTooDeep(ReadContext& ctx) {
+    Refuse(ctx, "builds a tree deeper than the " + std::to_string(kMaxTreeDepth) + "-level cap");
+}
+
+// Counts `n` more objects; past the cap the file is refused.
+bool CountObjects(ReadContext& ctx, std::size_t n) {
+    ctx.objects += n;
+    if (ctx.objects <= kMaxObjectsPerFile) return true;
+    Refuse(ctx, "builds more than the " + std::to_string(kMaxObjectsPerFile) + "-object cap");
+    return false;
+}
 
 void ReadTransform(Transform& t, const Json& j, ReadContext& ctx) {
     if (!j.is_object()) {
@@ -119,33 +156,27 @@ void SceneReader::ReadFields(Component& c, const TypeInfo& info, const Json& f, 
             ctx.Problem("unknown field " + info.name + "." + name);
             continue;
         }
-        if (!fi->read(c, value, ctx)) ctx.Problem("field " + info.name + "." + name + " has the wrong form: " + value.dump());
+        ctx.why.clear();
+        if (!fi->read(c, value, ctx))
+            ctx.Problem("field " + info.name + "." + name + " has the wrong form: " + (ctx.why.empty() ? JsonPreview(value) : ctx.why));
+        ctx.why.clear();
     }
 }
 
-bool SceneReader::ReadJsonFile(const std::string& file, Json& out) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec) {
-        LogError("Cannot read " + file);
-        return false;
-    }
-    if (size > kMaxSceneBytes) {
-        LogError("File too large: " + file);
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = Json::parse(ss.str(), nullptr, false);
-    if (out.is_discarded()) {
-        LogError("Malformed JSON in " + file);
+bool SceneReader::ReadJsonFile(const std::string& file, Json& out, std::string* error) {
+    JsonParseResult r = ReadUntrustedJsonFile(file, out, {.maxDepth = kMaxJsonDepth, .maxBytes = kMaxSceneBytes});
+    if (!r) {
+        LogError(file + ": " + r.message);
+        if (error) *error = r.message;
         return false;
     }
     return true;
 }
 
-std::unique_ptr<GameObject> SceneReader::BuildNode(const Json& node, ReadContext& ctx) {
+namespace {
+
+// One node without its children, placed at `depth` (1 for a root).
+std::unique_ptr<GameObject> BuildOneNode(const Json& node, int depth, ReadContext& ctx) {
     if (!node.is_object()) {
         ctx.Problem("a node must be an object");
         return nullptr;
@@ -159,11 +190,18 @@ std::unique_ptr<GameObject> SceneReader::BuildNode(const Json& node, ReadContext
         std::string path = node["template"].get<std::string>();
         GameObject* t = Engine::HasCurrent() ? Resources::Get().LoadTemplate(path) : nullptr;
         if (!t) {
-            ctx.Problem("missing template " + path);
+            bool failed = Engine::HasCurrent() && Resources::Get().LoadFailed(path, "template");
+            ctx.Problem(failed ? "template " + path + " did not load" : "missing template " + path);
             return nullptr;
         }
+        TreeSize size = MeasureTree(*t, kMaxObjectsPerFile);
+        if (depth + size.depth - 1 > kMaxTreeDepth) {
+            RefuseTooDeep(ctx);
+            return nullptr;
+        }
+        if (!CountObjects(ctx, size.objects)) return nullptr;
         CopyContext cc;
-        obj = Clone(*t, cc);
+        obj = SceneReader::Clone(*t, cc);
         if (node.contains("f")) ApplyOverrides(*obj, node["f"], ctx);
         if (node.contains("overrides") && node["overrides"].is_object()) {
             for (auto& [childPath, byType] : node["overrides"].items()) {
@@ -176,6 +214,11 @@ std::unique_ptr<GameObject> SceneReader::BuildNode(const Json& node, ReadContext
             }
         }
     } else {
+        if (depth > kMaxTreeDepth) {
+            RefuseTooDeep(ctx);
+            return nullptr;
+        }
+        if (!CountObjects(ctx, 1)) return nullptr;
         obj = std::make_unique<GameObject>("GameObject");
     }
     if (node.contains("name")) {
@@ -193,12 +236,7 @@ std::unique_ptr<GameObject> SceneReader::BuildNode(const Json& node, ReadContext
     if (node.contains("t")) ReadTransform(*obj->transform(), node["t"], ctx);
     if (node.contains("rect")) ReadRect(*obj->transform(), node["rect"], ctx);
     if (node.contains("components")) ReadComponents(*obj, node["components"], ctx);
-    if (node.contains("children")) {
-        if (!node["children"].is_array()) ctx.Problem("\"children\" must be a list");
-        else
-            for (const auto& cj : node["children"])
-                if (auto child = BuildNode(cj, ctx)) obj->AppendChildDetached(std::move(child));
-    }
+    if (node.contains("children") && !node["children"].is_array()) ctx.Problem("\"children\" must be a list");
     static const char* known[] = {"id", "name", "active", "layer", "tag", "hide", "t", "rect", "components", "children", "template", "f", "overrides"};
     for (auto& [k, _] : node.items()) {
         bool ok = false;
@@ -208,14 +246,46 @@ std::unique_ptr<GameObject> SceneReader::BuildNode(const Json& node, ReadContext
     return obj;
 }
 
+}  // namespace
+
+std::unique_ptr<GameObject> SceneReader::BuildNode(const Json& node, ReadContext& ctx) {
+    struct Pending {
+        const Json* node;
+        GameObject* parent;
+        int depth;
+    };
+    std::unique_ptr<GameObject> root;
+    std::vector<Pending> todo{{&node, nullptr, 1}};
+    while (!todo.empty() && !ctx.refused) {
+        Pending p = todo.back();
+        todo.pop_back();
+        auto obj = BuildOneNode(*p.node, p.depth, ctx);
+        if (!obj) continue;
+        GameObject* raw = obj.get();
+        if (p.parent) p.parent->AppendChildDetached(std::move(obj));
+        else root = std::move(obj);
+        auto children = p.node->find("children");
+        if (children == p.node->end() || !children->is_array()) continue;
+        // Reversed, so the children are built in file order.
+        for (auto it = children->rbegin(); it != children->rend(); ++it) todo.push_back({&*it, raw, p.depth + 1});
+    }
+    if (ctx.refused) return nullptr;
+    return root;
+}
+
 bool SceneReader::BuildScene(Scene& scene, const Json& doc, ReadContext& ctx) {
     if (!doc.is_object() || !doc.contains("roots") || !doc["roots"].is_array()) {
         LogError(ctx.file + ": a scene file needs {\"name\", \"roots\": [...]}");
         return false;
     }
     std::vector<std::unique_ptr<GameObject>> roots;
-    for (const auto& n : doc["roots"])
+    for (const auto& n : doc["roots"]) {
         if (auto o = BuildNode(n, ctx)) roots.push_back(std::move(o));
+        if (ctx.refused) {
+            ctx.fixups.clear();
+            return false;
+        }
+    }
     for (auto& f : ctx.fixups) f();
     ctx.fixups.clear();
     if (!Engine::HasCurrent()) return false;
@@ -235,6 +305,10 @@ std::unique_ptr<GameObject> SceneReader::BuildTemplate(const Json& doc, ReadCont
         node = &doc["roots"][0];
     }
     auto root = BuildNode(*node, ctx);
+    if (ctx.refused) {
+        ctx.fixups.clear();
+        return nullptr;
+    }
     for (auto& f : ctx.fixups) f();
     ctx.fixups.clear();
     return root;
@@ -276,7 +350,10 @@ std::unique_ptr<GameObject> CloneStructure(const GameObject& src, CopyContext& c
 std::unique_ptr<GameObject> SceneReader::Clone(const GameObject& src, CopyContext& ctx) {
     std::vector<std::pair<const Component*, Component*>> pairs;
     auto copy = CloneStructure(src, ctx, pairs);
-    for (auto& [s, d] : pairs) {
+    // Named members, not a structured binding: clang 14 cannot capture those in a lambda.
+    for (auto& pair : pairs) {
+        const Component* s = pair.first;
+        Component* d = pair.second;
         const TypeInfo* info = ComponentRegistry::Get().FindFor(*s);
         info->ForEachField([&](const FieldInfo& f) { f.copy(*s, *d, ctx); });
     }

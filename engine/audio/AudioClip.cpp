@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/data/JsonRead.h"
 #include "engine/log/Log.h"
 
 namespace fs = std::filesystem;
@@ -155,22 +156,10 @@ bool ReadWavInfo(const std::string& file, AudioClipInfo& info, std::string& why)
 }
 
 bool ReadSidecar(const std::string& file, AudioClipInfo& info, std::string& why) {
-    std::error_code ec;
-    std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) {
-        why = "cannot read the file";
-        return false;
-    }
-    if (size > kMaxSidecarBytes) {
-        why = "file too large";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        why = "not valid JSON";
+    nlohmann::json doc;
+    JsonParseResult r = ReadUntrustedJsonFile(file, doc, {.maxDepth = kMaxJsonDepth, .maxBytes = kMaxSidecarBytes});
+    if (!r) {
+        why = r.message;
         return false;
     }
     if (!doc.is_object() || !doc.contains("length") || !doc["length"].is_number()) {

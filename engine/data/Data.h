@@ -10,6 +10,8 @@
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonBinding.h"
+#include "engine/data/JsonNumber.h"
+#include "engine/data/JsonRead.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/UrlGate.h"

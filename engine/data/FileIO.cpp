@@ -34,23 +34,22 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* why) {
+    auto fail = [why](const std::string& reason) {
+        if (why) *why = reason;
+        else LogError(reason);
+        return false;
+    };
     std::error_code ec;
     std::filesystem::path folder = path.parent_path();
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            LogError("Cannot create folder " + PathText(folder) + ": " + ec.message());
-            return false;
-        }
+        if (ec) return fail("Cannot create folder " + PathText(folder) + ": " + ec.message());
     }
     std::filesystem::path tmp = path;
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogError("Cannot write " + PathText(tmp) + ": " + ErrnoText(errno));
-        return false;
-    }
+    if (fd < 0) return fail("Cannot write " + PathText(tmp) + ": " + ErrnoText(errno));
     bool ok = WriteAll(fd, bytes);
     int err = ok ? 0 : errno;
     if (ok && ::fsync(fd) != 0) {
@@ -62,15 +61,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         err = errno;
     }
     if (!ok) {
-        LogError("Cannot write " + PathText(tmp) + ": " + ErrnoText(err));
         ::unlink(tmp.c_str());
-        return false;
+        return fail("Cannot write " + PathText(tmp) + ": " + ErrnoText(err));
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         err = errno;
-        LogError("Cannot replace " + PathText(path) + ": " + ErrnoText(err));
         ::unlink(tmp.c_str());
-        return false;
+        return fail("Cannot replace " + PathText(path) + ": " + ErrnoText(err));
     }
     // The rename is only durable once the folder entry is on disk too.
     int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -81,13 +78,28 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return true;
 }
 
-FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? FileReadResult::Missing : FileReadResult::Failed;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t maxBytes, std::string& out,
+                              std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
         return FileReadResult::Failed;
+    };
+    // Non-blocking, so opening a FIFO without a writer returns at once; fstat then refuses it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        int err = errno;
+        if (err == ENOENT) return FileReadResult::Missing;
+        return fail(ErrnoText(err));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail(ErrnoText(err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("not a regular file");
     }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         ::close(fd);
@@ -98,9 +110,10 @@ FileReadResult ReadFileCapped(const std::filesystem::path& path, std::size_t max
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            int err = errno;
+            if (err == EINTR) continue;
             ::close(fd);
-            return FileReadResult::Failed;
+            return fail(ErrnoText(err));
         }
         if (n == 0) break;
         // The size can grow after fstat; the cap holds for what is read.

@@ -320,18 +320,16 @@ std::string WriteJsonCompact(const nlohmann::ordered_json& value) { return Write
 std::string WriteJsonCompact(const nlohmann::json& value) { return WriteDomText(value); }
 
 bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string_view what) {
-    if (text.size() > kMaxJsonTextBytes) {
-        LogError(SanitizeUtf8(what) + " is too large to parse (" + std::to_string(text.size()) + " bytes)");
-        return false;
+    JsonParseResult r = ParseUntrustedJson(text, out);
+    if (r.error == JsonError::Malformed) {
+        constexpr std::string_view kPrefix = "malformed JSON: ";
+        std::string_view detail = r.message;
+        if (detail.starts_with(kPrefix)) detail.remove_prefix(kPrefix.size());
+        LogError(SanitizeUtf8(what) + " is not valid JSON: " + std::string(detail));
+    } else if (!r) {
+        LogError(SanitizeUtf8(what) + " is refused: " + r.message);
     }
-    try {
-        out = nlohmann::ordered_json::parse(text.begin(), text.end());
-        return true;
-    } catch (const nlohmann::json::exception& e) {
-        // The parser quotes the offending input, which may itself be malformed UTF-8.
-        LogError(SanitizeUtf8(what) + " is not valid JSON: " + SanitizeUtf8(e.what()));
-        return false;
-    }
+    return static_cast<bool>(r);
 }
 
 }  // namespace engine

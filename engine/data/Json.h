@@ -20,10 +20,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+#include "engine/data/JsonRead.h"
 
-// Largest JSON text ParseJson accepts.
-inline constexpr std::size_t kMaxJsonTextBytes = 64u * 1024u * 1024u;
+namespace engine {
 
 std::string FormatJsonFloat(float value);
 std::string FormatJsonDouble(double value);
@@ -73,7 +72,8 @@ private:
 std::string WriteJsonCompact(const nlohmann::ordered_json& value);
 std::string WriteJsonCompact(const nlohmann::json& value);
 
-// Parses `text`; on failure logs an error naming `what` and leaves `out` untouched.
+// Parses `text` by the untrusted-input policy of JsonRead.h; on failure logs one error naming `what`
+// and leaves `out` untouched.
 bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string_view what = "JSON text");
 
 }  // namespace engine

@@ -217,13 +217,13 @@ struct JsonCodec<T> {
                 out = static_cast<T>(static_cast<std::int64_t>(d));
                 return true;
             }
-            ctx.Fail("expects an integer, found " + j.dump());
+            ctx.Fail("expects an integer, found " + JsonPreview(j));
             return false;
         } else {
             ctx.Mismatch("integer", j);
             return false;
         }
-        ctx.Fail("integer " + j.dump() + " is out of range");
+        ctx.Fail("integer " + JsonPreview(j) + " is out of range");
         return false;
     }
 };
@@ -238,7 +238,7 @@ struct JsonCodec<float> {
         }
         double d = j.get<double>();
         if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-            ctx.Fail("number " + j.dump() + " is out of float range");
+            ctx.Fail("number " + JsonPreview(j) + " is out of float range");
             return false;
         }
         out = static_cast<float>(d);
@@ -287,12 +287,12 @@ struct JsonCodec<E> {
                 out = static_cast<E>(j.get<std::int64_t>());
                 return true;
             }
-            ctx.Fail("enum value " + j.dump() + " is out of range");
+            ctx.Fail("enum value " + JsonPreview(j) + " is out of range");
             return false;
         }
         if (j.is_string()) {
             if (TryParseEnum(j.get_ref<const std::string&>(), out)) return true;
-            ctx.Fail("unknown enum name " + j.dump());
+            ctx.Fail("unknown enum name " + JsonPreview(j));
             return false;
         }
         ctx.Mismatch("enum integer or name", j);

@@ -11,6 +11,7 @@
 #include "engine/data/AppPaths.h"
 #include "engine/data/FileIO.h"
 #include "engine/data/Json.h"
+#include "engine/data/JsonNumber.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -161,7 +162,12 @@ bool Preferences::Save() {
         LogError("Preferences: not saved; " + PathText(path_) + " holds unreadable data that was not moved aside");
         return false;
     }
-    return WriteFileAtomically(path_, FileText());
+    std::string why;
+    if (WriteFileAtomically(path_, FileText(), &why)) return true;
+    // One line with the reason; the file keeps its last good content and the next change writes
+    // the whole store again.
+    LogError("Preferences: changes not saved (" + why + "); the stored file is unchanged and the next save tries again");
+    return false;
 }
 
 void Preferences::WriteThrough() {
@@ -252,10 +258,9 @@ void Preferences::Load() {
     }
 
     nlohmann::ordered_json root;
-    try {
-        root = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        MoveAside("is not valid JSON (" + SanitizeUtf8(e.what()) + "); starting empty");
+    if (JsonParseResult r = ParseUntrustedJson(text, root, {.maxDepth = kMaxJsonDepth, .maxBytes = kMaxFileBytes}); !r) {
+        MoveAside(r.error == JsonError::Malformed ? "is not valid JSON (" + r.message + "); starting empty"
+                                                  : "is refused: " + r.message + "; starting empty");
         return;
     }
     auto version = root.is_object() ? root.find("version") : root.end();
@@ -280,15 +285,10 @@ void Preferences::Load() {
         if (typeName == "string" && value->is_string()) {
             e.type = Type::String;
             e.text = value->get<std::string>();
-        } else if (typeName == "int" && value->is_number_integer() &&
-                   ((value->is_number_unsigned() && std::in_range<int>(value->get<std::uint64_t>())) ||
-                    (!value->is_number_unsigned() && std::in_range<int>(value->get<std::int64_t>())))) {
+        } else if (typeName == "int" && value->is_number_integer() && JsonToNumber(*value, e.intValue) == NumberError::None) {
             e.type = Type::Int;
-            e.intValue = value->get<int>();
-        } else if (typeName == "float" && value->is_number() &&
-                   std::fabs(value->get<double>()) <= std::numeric_limits<float>::max()) {
+        } else if (typeName == "float" && JsonToNumber(*value, e.floatValue) == NumberError::None) {
             e.type = Type::Float;
-            e.floatValue = value->get<float>();
         } else {
             ++malformed;
             continue;

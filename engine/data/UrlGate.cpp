@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kMarketPrefix = "market://details?id=";
+constexpr std::string_view kMarketDetails = "market://details?";
 constexpr std::string_view kHttpsPrefix = "https://";
 constexpr std::string_view kHttpPrefix = "http://";
 // Package names in the wild stay far below this.
@@ -50,7 +51,50 @@ std::string Shown(std::string_view url) {
 
 UrlVerdict Refuse(std::string reason) { return {false, std::move(reason)}; }
 
+int HexValue(char c) {
+    if (IsAsciiDigit(c)) return c - '0';
+    c = ToLowerAscii(c);
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// A parameter name as the store reads it: %-escapes decoded.
+std::string DecodedName(std::string_view name) {
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '%' && i + 2 < name.size() && HexValue(name[i + 1]) >= 0 && HexValue(name[i + 2]) >= 0) {
+            out += static_cast<char>(HexValue(name[i + 1]) * 16 + HexValue(name[i + 2]));
+            i += 2;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string MarketLinkProblem(std::string_view url) {
+    if (!url.starts_with(kMarketDetails)) return {};
+    std::string_view query = url.substr(kMarketDetails.size());
+    query = query.substr(0, query.find('#'));
+    int ids = 0;
+    bool valid = true;
+    while (true) {
+        std::size_t amp = query.find('&');
+        std::string_view param = query.substr(0, amp);
+        std::size_t eq = param.find('=');
+        if (DecodedName(param.substr(0, eq)) == "id") {
+            ++ids;
+            valid = valid && eq != std::string_view::npos && IsValidPackageName(param.substr(eq + 1));
+        }
+        if (amp == std::string_view::npos) break;
+        query.remove_prefix(amp + 1);
+    }
+    if (ids == 0) return "store link without a package id";
+    if (ids > 1) return "store link names more than one package";
+    if (!valid) return "invalid package name";
+    return {};
+}
 
 bool IsValidPackageName(std::string_view name) {
     if (name.empty() || name.size() > kMaxPackageLength) return false;
@@ -104,8 +148,10 @@ UrlVerdict UrlGate::Check(std::string_view url) const {
         std::string_view package = rest.substr(0, amp);
         std::string_view tail = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp);
         if (!IsValidPackageName(package)) return Refuse("invalid package name");
-        // Store links are opened whole, their query included (referrers, reviews).
+        // Store links are opened whole, their query included (referrers, reviews), so that query
+        // must not name a second package.
         (void)tail;
+        if (std::string problem = MarketLinkProblem(url); !problem.empty()) return Refuse(std::move(problem));
         return {true, {}};
     }
 

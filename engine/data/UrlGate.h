@@ -3,7 +3,8 @@
 // Allowed:
 // - "market://details?id=<package>", whole with any further query ("&showAllReviews=true",
 //   "&referrer=..."), where <package> is an Android package name: at least two '.'-separated segments
-//   of [A-Za-z][A-Za-z0-9_]*;
+//   of [A-Za-z][A-Za-z0-9_]*; the query names one package only: a second "id" parameter (also spelt
+//   with %-escapes) refuses the link;
 // - "https://<host>/..." and "http://<host>/..." with a well-formed host, no user info and no explicit
 //   port; when an allowed-host list is set, the host must be on it (exact match, ignoring ASCII case).
 // Anything containing spaces, control characters, backslashes or non-ASCII bytes, anything longer than
@@ -53,6 +54,11 @@ private:
 };
 
 bool IsValidPackageName(std::string_view name);
+
+// Why a market link ("market://details?...") must not be opened: no "id", a repeated "id", or an "id"
+// that is not a package name. Empty when its query names exactly one valid package, or when `url` is
+// not a market details link.
+std::string MarketLinkProblem(std::string_view url);
 
 // Shorthands for UrlGate::Get().
 bool OpenURL(std::string_view url);

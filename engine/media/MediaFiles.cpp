@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/data/JsonRead.h"
 #include "engine/log/Log.h"
 #include "engine/media/ArmatureData.h"
 #include "engine/media/SkeletonDataAsset.h"
@@ -56,26 +57,9 @@ bool IsMediaName(const std::string& name) {
 }
 
 bool ReadMediaJson(const std::string& file, OJson& out, std::string& why) {
-    std::error_code ec;
-    std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) {
-        why = "cannot read the file";
-        return false;
-    }
-    if (size > kMaxMediaFileBytes) {
-        why = "file too large (" + std::to_string(size) + " bytes)";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        why = "cannot read the file";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = OJson::parse(ss.str(), nullptr, false);
-    if (out.is_discarded()) {
-        why = "not valid JSON";
+    JsonParseResult r = ReadUntrustedJsonFile(file, out, {.maxDepth = kMaxJsonDepth, .maxBytes = kMaxMediaFileBytes});
+    if (!r) {
+        why = r.message;
         return false;
     }
     if (!out.is_object()) {

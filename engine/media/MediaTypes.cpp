@@ -25,8 +25,9 @@ struct FieldCodec<SlotDisplayIndices> {
         if (!j.is_object()) return false;
         v.entries.clear();
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (!it.value().is_number_integer()) return false;
-            v.entries.emplace_back(it.key(), it.value().get<int>());
+            int index = 0;
+            if (!it.value().is_number_integer() || JsonToNumber(it.value(), index) != NumberError::None) return false;
+            v.entries.emplace_back(it.key(), index);
         }
         return true;
     }

@@ -7,6 +7,9 @@
 #include "engine/asset/Registry.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/SceneReader.h"
+#include "engine/data/FileIO.h"
+#include "engine/data/JsonNumber.h"
+#include "engine/data/JsonRead.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Png.h"
@@ -24,21 +27,14 @@ constexpr std::uintmax_t kMaxSidecarBytes = 64 * 1024;
 constexpr int kMaxAtlasSprites = 10000;
 
 bool ReadBytes(const std::string& file, std::uintmax_t cap, std::string& out) {
-    std::error_code ec;
-    auto size = fs::file_size(file, ec);
-    if (ec) {
-        LogError("Cannot read " + file);
-        return false;
+    std::string why;
+    switch (ReadFileCapped(file, cap, out, &why)) {
+        case FileReadResult::Ok: return true;
+        case FileReadResult::TooLarge: LogError("File larger than the " + std::to_string(cap) + "-byte cap: " + file); break;
+        case FileReadResult::Missing: LogError("Cannot read " + file); break;
+        case FileReadResult::Failed: LogError("Cannot read " + file + " (" + why + ")"); break;
     }
-    if (size > cap) {
-        LogError("File too large (" + std::to_string(size) + " bytes): " + file);
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return static_cast<bool>(in);
+    return false;
 }
 
 std::shared_ptr<Texture2D> TextureFor(const std::string& resourcePath) {
@@ -57,11 +53,10 @@ bool ReadSpriteShape(const Json& j, Rect& rect, Vector2& pivot, float& ppu, std:
         return false;
     }
     if (j.contains("ppu")) {
-        if (!j["ppu"].is_number()) {
+        if (JsonToNumber(j["ppu"], ppu) != NumberError::None) {
             bad = "ppu";
             return false;
         }
-        ppu = j["ppu"].get<float>();
     }
     return true;
 }
@@ -85,9 +80,9 @@ std::shared_ptr<Asset> LoadSpriteFile(const std::string& file, const std::string
     std::string sidecar = file.substr(0, file.size() - std::string(kPngSuffix).size()) + kSpriteSidecarSuffix;
     std::error_code ec;
     if (fs::is_regular_file(sidecar, ec)) {
-        std::string text;
         Json j;
-        if (ReadBytes(sidecar, kMaxSidecarBytes, text)) j = Json::parse(text, nullptr, false);
+        if (JsonParseResult r = ReadUntrustedJsonFile(sidecar, j, {.maxDepth = kMaxJsonDepth, .maxBytes = kMaxSidecarBytes}); !r)
+            LogError(sidecar + ": " + r.message);
         std::string bad;
         Rect r = rect;
         Vector2 p = pivot;
@@ -117,7 +112,7 @@ std::shared_ptr<Asset> LoadAtlasFile(const std::string& file, const std::string&
         return nullptr;
     }
     float atlasPpu = Sprite::kDefaultPixelsPerUnit;
-    if (doc.contains("ppu") && doc["ppu"].is_number()) atlasPpu = doc["ppu"].get<float>();
+    if (doc.contains("ppu")) JsonToNumber(doc["ppu"], atlasPpu);
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->path = resourcePath;
     std::shared_ptr<Texture2D> tex;

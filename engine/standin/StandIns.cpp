@@ -1,5 +1,6 @@
 #include "engine/standin/StandIns.h"
 
+#include "engine/data/JsonNumber.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -9,11 +10,13 @@ bool StandIns::Apply(const nlohmann::json& j, std::string* error) {
         if (error) *error = "\"standins\" must be an object";
         return false;
     }
+    std::string badNumber;
     auto num = [&](const char* k, auto& out) {
         if (!j.contains(k)) return true;
-        if (!j[k].is_number()) return false;
-        out = j[k].get<std::remove_reference_t<decltype(out)>>();
-        return true;
+        NumberError e = JsonToNumber(j[k], out);
+        if (e != NumberError::None && e != NumberError::NotANumber)
+            badNumber = std::string("\"standins\" value ") + k + " " + DescribeNumberError(e, j[k]);
+        return e == NumberError::None;
     };
     auto flag = [&](const char* k, bool& out) {
         if (!j.contains(k)) return true;
@@ -32,7 +35,7 @@ bool StandIns::Apply(const nlohmann::json& j, std::string* error) {
         else ok = false;
     }
     if (!ok) {
-        if (error) *error = "a \"standins\" value has the wrong type";
+        if (error) *error = badNumber.empty() ? "a \"standins\" value has the wrong type" : badNumber;
         return false;
     }
     static const char* known[] = {"adsLoaded", "adOpenSeconds", "adFails", "rewardContentOpened", "analyticsReady",

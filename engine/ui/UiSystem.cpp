@@ -242,8 +242,10 @@ void UiSystem::Dispatch() {
     // A finger that vanished without an end still lets go of what it held.
     for (auto& [id, p] : pointers_) {
         if (id < 0) continue;
+        // A plain copy: clang 14 cannot capture a structured binding.
+        int finger = id;
         bool live =
-            std::any_of(frame.begin(), frame.end(), [id](const Touch& t) { return t.fingerId == id; });
+            std::any_of(frame.begin(), frame.end(), [finger](const Touch& t) { return t.fingerId == finger; });
         if (live) continue;
         Release(p, nullptr, true);
         HandleEnterExit(p, nullptr);
