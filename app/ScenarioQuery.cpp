@@ -79,7 +79,8 @@ void RunQuery(const json& spec) {
     if (!type.empty()) {
         if (!c) c = FindComponent(o, type);
         if (!c) r["component"] = nullptr;
-        else if (spec.contains("fields") && spec["fields"].is_array()) {
+        else r["enabled"] = c->enabled();
+        if (c && spec.contains("fields") && spec["fields"].is_array()) {
             ordered_json fields = ordered_json::object();
             for (const auto& f : spec["fields"])
                 if (f.is_string()) fields[f.get<std::string>()] = ReadField(*c, f.get<std::string>());
