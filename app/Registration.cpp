@@ -8,6 +8,7 @@
 #include "frame/StartRegistration.h"
 #include "frame/SwitchRegistration.h"
 #include "play/Registration.h"
+#include "play/ResourcePaths.h"
 #include "services/Registration.h"
 
 namespace app {
@@ -21,6 +22,12 @@ void RegisterGameComponents() {
     RegisterFrameSwitch();
     RegisterFrameStart();
     RegisterPlayCore();
+}
+
+std::vector<engine::NamedResource> GameResourcePaths() {
+    std::vector<engine::NamedResource> all;
+    for (const auto& r : PlayResources::All()) all.push_back(r);
+    return all;
 }
 
 }  // namespace app

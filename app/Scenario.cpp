@@ -361,6 +361,8 @@ int ValidateAssets(const std::string& dir, std::ostream& out) {
         for (const auto& p : ctx.problems) out << p << '\n';
         problems += static_cast<int>(ctx.problems.size());
     }
+    std::error_code same;
+    if (fs::equivalent(dir, PP_BUNDLED_ASSETS, same)) problems += ValidateNamedResources(dir, out);
     engine::Trace::Get().SetEnabled(true);
     out << files.size() << " files checked, " << problems << " problems\n";
     return problems == 0 ? 0 : 1;

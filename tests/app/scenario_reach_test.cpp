@@ -90,6 +90,8 @@ const Case kCases[] = {
       R"j({"frame": 40, "kind": "query", "type": "MyGlobal", "fields": {"ActiveScene_Enum": "Dungeon"}})j",
       R"j({"kind": "animEvent", "runtime": "skeleton", "event": "complete", "object": "Loading/loading", "name": "loading1"})j",
       R"j({"kind": "location", "op": "on", "name": "SelectRoom"})j",
+      // The loading panel's puff after its first animation.
+      R"j({"frame": 50, "path": "Loading/Smoke_UI(Clone)", "found": true, "active": true})j",
       R"j({"frame": 79, "kind": "query", "path": "Singleton of DontDestory",
           "fields": {"lastSceneName": "Dungeon", "nextSceneName": "SelectRoom", "sceneNameLayer": []}})j",
       R"j({"frame": 79, "kind": "query", "path": "MyGlobal", "fields": {"ActiveScene_Enum": "SelectRoom"}})j"}},
