@@ -19,7 +19,7 @@
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
 #include "engine/input/Input.h"
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -283,7 +283,7 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
             feed.screen.safeArea = {0, 0, sz.x, sz.y};
         }
         std::string error;
-        if (settings.contains("standins") && !engine::StandIns::Get().Apply(settings["standins"], &error))
+        if (settings.contains("standins") && !StandIns::Get().Apply(settings["standins"], &error))
             throw Malformed{"settings." + error};
         if (settings.contains("prefs")) ApplyPrefs(settings["prefs"]);
         if (std::string problem = ApplyLoadSettings(settings, e); !problem.empty()) throw Malformed{"settings." + problem};
