@@ -1,6 +1,8 @@
 // Registers the game's component types with the asset format.
 #include "app/Registration.h"
 
+#include "app/AppIdentity.h"
+
 #include "engine/EngineTypes.h"
 #include "frame/AudioRegistration.h"
 #include "frame/PeripheryRegistration.h"
@@ -14,6 +16,7 @@
 namespace app {
 
 void RegisterGameComponents() {
+    InstallAppIdentity();
     engine::RegisterEngineTypes();
     RegisterFrameKernel();
     RegisterFrameAudio();
