@@ -1,6 +1,8 @@
 // Registers the game's component types with the asset format.
 #include "app/Registration.h"
 
+#include "app/AppIdentity.h"
+
 #include "engine/EngineTypes.h"
 #include "frame/AudioRegistration.h"
 #include "frame/PeripheryRegistration.h"
@@ -8,11 +10,13 @@
 #include "frame/StartRegistration.h"
 #include "frame/SwitchRegistration.h"
 #include "play/Registration.h"
+#include "play/ResourcePaths.h"
 #include "services/Registration.h"
 
 namespace app {
 
 void RegisterGameComponents() {
+    InstallAppIdentity();
     engine::RegisterEngineTypes();
     RegisterFrameKernel();
     RegisterFrameAudio();
@@ -21,6 +25,12 @@ void RegisterGameComponents() {
     RegisterFrameSwitch();
     RegisterFrameStart();
     RegisterPlayCore();
+}
+
+std::vector<engine::NamedResource> GameResourcePaths() {
+    std::vector<engine::NamedResource> all;
+    for (const auto& r : PlayResources::All()) all.push_back(r);
+    return all;
 }
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Registration.h"
+#include "app/ScenarioSteps.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/SceneReader.h"
 #include "engine/camera/Camera.h"
@@ -23,8 +24,8 @@
 #include "engine/data/JsonNumber.h"
 #include "engine/data/JsonRead.h"
 #include "engine/input/Input.h"
-#include "engine/standin/StandIns.h"
 #include "engine/time/WallClock.h"
+#include "services/StandIns.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -69,7 +70,8 @@ long long FrameAt(double seconds, float dt, const std::string& where) {
     return frame < 0 ? 0 : static_cast<long long>(frame);
 }
 
-const char* kKnownSteps[] = {"touch", "mouse", "call", "set", "query", "loadScene", "quit", "screen", "snapshot"};
+const char* kKnownSteps[] = {"touch", "mouse",    "call",      "set",    "query",  "loadScene",
+                             "quit",  "snapshot", "transform", "active", "enabled", "screen"};
 
 struct Step {
     long long frame = 0;
@@ -93,11 +95,6 @@ std::pair<int, int> ScreenSize(const json& j, const std::string& where) {
     return {Number<int>(j[0], where + "[0]", 1, kMaxScreenPixels), Number<int>(j[1], where + "[1]", 1, kMaxScreenPixels)};
 }
 
-ordered_json V3(engine::Vector3 v) {
-    using engine::TraceFloat;
-    return ordered_json::array({TraceFloat(v.x), TraceFloat(v.y), TraceFloat(v.z)});
-}
-
 engine::TouchPhase ParsePhase(const std::string& s, const std::string& where) {
     static const std::map<std::string, engine::TouchPhase> phases = {
         {"Began", engine::TouchPhase::Began},   {"Moved", engine::TouchPhase::Moved},
@@ -112,63 +109,6 @@ engine::GameObject* FindObject(const std::string& path) {
     return engine::Engine::Current().FindByPath(path);
 }
 
-engine::Component* FindComponent(engine::GameObject* o, const std::string& type) {
-    const engine::TypeInfo* want = engine::ComponentRegistry::Get().Find(type);
-    if (!want) return nullptr;
-    for (const auto& c : o->components())
-        for (const engine::TypeInfo* t = engine::ComponentRegistry::Get().FindFor(*c); t; t = t->base)
-            if (t == want) return c.get();
-    return nullptr;
-}
-
-void RunQuery(const json& spec) {
-    std::string path = spec["path"].get<std::string>();
-    ordered_json r = ordered_json::object();
-    r["path"] = path;
-    engine::GameObject* o = FindObject(path);
-    if (!o) {
-        r["found"] = false;
-        engine::Trace::Get().Emit("query", std::move(r));
-        return;
-    }
-    r["found"] = true;
-    std::vector<std::string> what = {"position", "localPosition", "euler", "scale", "active", "parent", "sibling"};
-    if (spec.contains("what") && spec["what"].is_array()) {
-        what.clear();
-        for (const auto& w : spec["what"])
-            if (w.is_string()) what.push_back(w.get<std::string>());
-    }
-    engine::Transform* t = o->transform();
-    for (const auto& w : what) {
-        if (w == "position") r["position"] = V3(t->position());
-        else if (w == "localPosition") r["localPosition"] = V3(t->localPosition());
-        else if (w == "euler") r["euler"] = V3(t->localEulerAngles());
-        else if (w == "scale") r["scale"] = V3(t->localScale());
-        else if (w == "active") {
-            r["active"] = o->activeSelf();
-            r["activeInHierarchy"] = o->activeInHierarchy();
-        } else if (w == "parent") r["parent"] = o->parent() ? ordered_json(o->parent()->Path()) : ordered_json(nullptr);
-        else if (w == "sibling") r["sibling"] = t->GetSiblingIndex();
-        else if (w == "children") r["children"] = t->childCount();
-    }
-    if (spec.contains("type")) {
-        std::string type = spec["type"].get<std::string>();
-        engine::Component* c = FindComponent(o, type);
-        ordered_json fields = ordered_json::object();
-        if (!c) r["component"] = nullptr;
-        else if (spec.contains("fields") && spec["fields"].is_array()) {
-            for (const auto& f : spec["fields"]) {
-                if (!f.is_string()) continue;
-                bool found = false;
-                json v = engine::GetFieldByName(*c, f.get<std::string>(), &found);
-                fields[f.get<std::string>()] = found ? ordered_json::parse(v.dump()) : ordered_json("<unknown field>");
-            }
-            r["fields"] = fields;
-        }
-    }
-    engine::Trace::Get().Emit("query", std::move(r));
-}
-
 void TakeSnapshot(const std::string& path) {
     ordered_json r = ordered_json::object();
     r["file"] = path;
@@ -181,11 +121,9 @@ std::optional<std::string> RunStep(const Step& step, engine::Engine& e) {
     const json& s = step.spec;
     std::string op = s["do"].get<std::string>();
     std::string error;
+    bool ran = true;  // reach steps log their own failure
     if (op == "call") {
-        engine::GameObject* o = FindObject(s["path"].get<std::string>());
-        const json* arg = s.contains("arg") ? &s["arg"] : nullptr;
-        if (!o) error = "no object " + s["path"].get<std::string>();
-        else engine::CallMethodByName(*o, s["method"].get<std::string>(), arg, &error);
+        ran = RunCall(s);
     } else if (op == "set") {
         engine::GameObject* o = FindObject(s["path"].get<std::string>());
         engine::Component* c = o ? FindComponent(o, s["type"].get<std::string>()) : nullptr;
@@ -193,6 +131,12 @@ std::optional<std::string> RunStep(const Step& step, engine::Engine& e) {
         else engine::SetFieldByName(*c, s["field"].get<std::string>(), s["value"], &error);
     } else if (op == "query") {
         RunQuery(s);
+    } else if (op == "transform") {
+        ran = RunTransform(s);
+    } else if (op == "active") {
+        ran = RunActive(s);
+    } else if (op == "enabled") {
+        ran = RunEnabled(s);
     } else if (op == "loadScene") {
         std::string name = s["name"].get<std::string>();
         std::error_code ec;
@@ -204,6 +148,7 @@ std::optional<std::string> RunStep(const Step& step, engine::Engine& e) {
     } else if (op == "snapshot") {
         TakeSnapshot(s["file"].get<std::string>());
     }
+    if (!ran) return op + " step could not run";
     if (error.empty()) return std::nullopt;
     engine::LogError("scenario: " + error);
     return error;
@@ -283,17 +228,12 @@ void CheckStep(const json& s, std::size_t i) {
     bool known = false;
     for (const char* k : kKnownSteps) known = known || op == k;
     if (!known) throw Malformed{where + ": unknown step \"" + op + "\""};
-    if (op == "call") {
-        Str(s, "path", where);
-        Str(s, "method", where);
-    } else if (op == "set") {
+    if (std::string problem = CheckReachStep(op, s); !problem.empty()) throw Malformed{where + ": " + problem};
+    if (op == "set") {
         Str(s, "path", where);
         Str(s, "type", where);
         Str(s, "field", where);
         if (!s.contains("value")) throw Malformed{where + ": \"set\" needs a \"value\""};
-    } else if (op == "query") {
-        Str(s, "path", where);
-        if (s.contains("type")) Str(s, "type", where);
     } else if (op == "loadScene") {
         Str(s, "name", where);
     } else if (op == "snapshot") {
@@ -402,7 +342,7 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
             feed.screen.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
         }
         std::string error;
-        if (settings.contains("standins") && !engine::StandIns::Get().Apply(settings["standins"], &error))
+        if (settings.contains("standins") && !StandIns::Get().Apply(settings["standins"], &error))
             throw Malformed{"settings." + error};
         if (settings.contains("prefs")) ApplyPrefs(settings["prefs"]);
         if (settings.contains("clock")) {
@@ -411,6 +351,7 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
                 throw Malformed{"settings.clock must be a date and time \"YYYY-MM-DDThh:mm:ss\""};
             engine::WallClock::Get().Set(start);
         }
+        if (std::string problem = ApplyLoadSettings(settings, e); !problem.empty()) throw Malformed{"settings." + problem};
 
         engine::Trace::Get().Clear();
         engine::Trace::Get().SetListener([&out](const engine::TraceRecord& r) { out << r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'; });
@@ -521,6 +462,8 @@ int ValidateAssets(const std::string& dir, std::ostream& out) {
         for (const auto& p : ctx.problems) out << p << '\n';
         problems += static_cast<int>(ctx.problems.size());
     }
+    std::error_code same;
+    if (fs::equivalent(dir, PP_BUNDLED_ASSETS, same)) problems += ValidateNamedResources(dir, out);
     engine::Trace::Get().SetEnabled(true);
     out << files.size() << " files checked, " << problems << " problems\n";
     return problems == 0 ? 0 : 1;

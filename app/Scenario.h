@@ -18,7 +18,12 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
 
 // Lists unknown types, fields and unresolved references of every scene and
 // template under an assets folder. Exit status 1 when anything was found, 2 when `dir` is not an
-// assets folder (no Scenes or Resources folder in it).
+// assets folder (no Scenes or Resources folder in it). For the bundled world it also checks every
+// resource path the game's code names (ValidateNamedResources).
 int ValidateAssets(const std::string& dir, std::ostream& out);
+
+// Lists each resource path the game's code names that the assets folder
+// lacks; returns how many.
+int ValidateNamedResources(const std::string& dir, std::ostream& out);
 
 }  // namespace app

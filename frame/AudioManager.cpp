@@ -92,6 +92,7 @@ AudioSourceItem* AudioManager::GetFreeItem() {
 }
 
 void AudioManager::PlayMusic(SoundType id, bool loop) {
+    engine::Trace::Get().Emit("music", {{"op", "PlayMusic"}, {"clip", std::string(engine::EnumName(id))}, {"loop", loop}});
     musicVoumeTween.Kill();
     engine::AudioSource* music = musicAudioSource.Get();
     if (!music) {
@@ -124,6 +125,7 @@ void AudioManager::PlayMusic(SoundType id, bool loop) {
 }
 
 engine::Tween AudioManager::FadeMusic(float to) {
+    engine::Trace::Get().Emit("music", {{"op", "fade"}, {"to", engine::TraceFloat(to)}, {"seconds", engine::TraceFloat(kMusicFadeSeconds)}});
     engine::Ref<engine::AudioSource> music = musicAudioSource;
     return engine::tween::To<float>(
         [music] {
@@ -202,6 +204,7 @@ void AudioManager::StopAllSound() {
 }
 
 void AudioManager::ChangeMusicVolume(float volume) {
+    engine::Trace::Get().Emit("volume", {{"channel", "music"}, {"volume", engine::TraceFloat(volume)}});
     musicVoumeTween.Kill();
     if (engine::AudioSource* music = musicAudioSource.Get()) music->SetVolume(volume);
 }
@@ -212,6 +215,7 @@ void AudioManager::ChangeSoundVolume(float volume) {
         return;
     }
     soundVolume = volume;
+    engine::Trace::Get().Emit("volume", {{"channel", "sound"}, {"volume", engine::TraceFloat(volume)}});
     for (const auto& ref : SourceItems)
         if (AudioSourceItem* item = ref.Get())
             if (engine::AudioSource* source = item->audioSource.Get()) source->SetVolume(volume);
@@ -226,5 +230,6 @@ void AudioManager::UsedToUnused(AudioSourceItem* sourceItem) {
     if (!sourceItem) return;
     sourceItem->taken_ = false;
     sourceItem->audioname = engine::EnumName(SoundType::none);
+    engine::Trace::Get().Emit(engine::kSoundTraceKind, {{"op", "freed"}, {"object", sourceItem->gameObject()->Path()}});
     sourceItem->onCollect.Raise();
 }

@@ -116,8 +116,11 @@ bool DontDestory::GetMyDataPending() const { return getMyDataCall_.IsRunning(); 
 
 void DontDestory::DisableAllScene() {
     MyGlobal* global = MyGlobal::Instance();
-    for (auto& [type, root] : global->allSceneObj)
-        if (type != SceneNameType::Loading && root) root->SetActive(false);
+    for (auto& [type, root] : global->allSceneObj) {
+        if (type == SceneNameType::Loading || !root || !root->activeSelf()) continue;
+        root->SetActive(false);
+        engine::Trace::Get().Emit("location", {{"op", "off"}, {"name", SceneName(type)}});
+    }
 }
 
 void DontDestory::EnableScene(SceneNameType sceneName) {
@@ -130,6 +133,7 @@ void DontDestory::EnableScene(SceneNameType sceneName) {
         return;
     }
     it->second->SetActive(true);
+    engine::Trace::Get().Emit("location", {{"op", "on"}, {"name", SceneName(sceneName)}});
 }
 
 bool DontDestory::IsPointerHitUI(engine::Vector2 screenPosition) {

@@ -33,6 +33,15 @@ public:
         return found;
     }
 
+    // The live instance, or an active T in the loaded scenes; never creates
+    // one and never runs Init (readers that must not change the run).
+    static T* LiveInstance() {
+        if (T* live = instance_.Get()) return live;
+        if (!engine::Engine::HasCurrent()) return nullptr;
+        T* found = engine::Engine::Current().FindObjectOfType<T>();
+        return found && !found->gameObject()->destroyPending() ? found : nullptr;
+    }
+
     // Runs on every access of Instance() that found no live instance.
     virtual void Init() {}
 

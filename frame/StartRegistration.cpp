@@ -1,5 +1,6 @@
 #include "frame/StartRegistration.h"
 
+#include "engine/asset/Operations.h"
 #include "engine/asset/Registry.h"
 #include "frame/AsyncLoading.h"
 #include "frame/LoadingAnim.h"
@@ -34,6 +35,12 @@ void RegisterFrameStart() {
         .Field("AniNames", &AsyncLoading::AniNames)
         .Field("UISmoke_Effect", &AsyncLoading::UISmoke_Effect)
         .Field("AniID", &AsyncLoading::AniID);
+    engine::ExposeOperations<AsyncLoading>("AsyncLoading")
+        .Readable("targetProgress", &AsyncLoading::targetProgress)
+        .Readable("shownProgress", &AsyncLoading::shownProgress)
+        .ReadableFn("progress", [](AsyncLoading& a) {
+            return a.async ? engine::Json(engine::TraceFloat(a.async->progress)) : engine::Json(nullptr);
+        });
     RegisterComponent<LoadingAnim>("LoadingAnim")
         .Field("ren", &LoadingAnim::ren)
         .Field("nowIndex", &LoadingAnim::nowIndex)

@@ -19,6 +19,7 @@
 #include "play/FoodTitle.h"
 #include "play/Goods.h"
 #include "play/MoveCam.h"
+#include "play/ResourcePaths.h"
 #include "play/SceneProperty.h"
 #include "services/GetHighPraise.h"
 #include "services/InAppReview.h"
@@ -52,7 +53,7 @@ void MyGlobal::Awake() {
     }
 
     if (engine::Camera* cam = MainCamera()) ondragParent = cam->gameObject();
-    floorClothes = engine::Resources::Get().LoadTemplate("FloorClothes");
+    floorClothes = engine::Resources::Get().LoadTemplate(PlayResources::FloorClothes);
 
     for (const auto& obj : sceneObj) {
         if (!obj) continue;
@@ -68,7 +69,7 @@ void MyGlobal::Awake() {
         allSceneObj[member] = obj;
     }
 
-    allClothesSpriteAtlas = engine::Resources::Get().Load<engine::SpriteAtlas>("yifu/clothes");
+    allClothesSpriteAtlas = engine::Resources::Get().Load<engine::SpriteAtlas>(PlayResources::ClothesAtlas);
 
     for (const auto& asset : engine::Resources::Get().LoadAll<engine::TemplateAsset>("Food", "template")) {
         engine::GameObject* root = asset ? asset->root.get() : nullptr;
@@ -174,7 +175,7 @@ void MyGlobal::LoadBanShi(CallBack<> loadFinished) {
         if (loadFinished) loadFinished();
         return;
     }
-    auto request = engine::Resources::Get().LoadAsync(MyConst::MY_ResourcesPath + "Banshi/RenBanshiCanvas", "template");
+    auto request = engine::Resources::Get().LoadAsync(MyConst::MY_ResourcesPath + PlayResources::BanshiCanvas, "template");
     // The wait runs on the persistent host; the lambdas own what they need.
     CoroutineUtils::StartCoroutine_z(DelayToInvoke::DelayToInvokeUntil(
         [request, loadFinished] { CreateBanShi(*request, loadFinished); }, [request] { return request->isDone; }));
@@ -358,12 +359,12 @@ engine::GameObject* MyGlobal::LoadEffect(engine::Ref<engine::GameObject>& slot, 
     return slot.Get();
 }
 
-engine::GameObject* MyGlobal::Smoke_Food() { return LoadEffect(smoke_Food, "Effect/Smoke_Food"); }
-engine::GameObject* MyGlobal::UISmoke_Effect() { return LoadEffect(uiSmoke_Effect, "Effect/Smoke_UI"); }
-engine::GameObject* MyGlobal::ChangeClothes_Effect() { return LoadEffect(changeClothes_Effect, "Effect/ChangeClothes"); }
-engine::GameObject* MyGlobal::ShowSpecial_Effect() { return LoadEffect(showSpecial_Effect, "Effect/ShowSpecial"); }
-engine::GameObject* MyGlobal::HotSmoke_Effect() { return LoadEffect(hotSmoke_Effect, "Effect/HotSmoke"); }
-engine::GameObject* MyGlobal::StarColor_Effect() { return LoadEffect(starColor_Effect, "Effect/StarColor_"); }
-engine::GameObject* MyGlobal::SmokeChara_Effect() { return LoadEffect(smokeChara_Effect, "Effect/Smoke_Chara"); }
-engine::GameObject* MyGlobal::Smoke_HuaZhuang() { return LoadEffect(_smoke_HuaZhuang, "Effect/Smoke_HuaZhuang"); }
-engine::GameObject* MyGlobal::UnlockStarEffect() { return LoadEffect(_unlockStar, "Effect/unlockStar"); }
+engine::GameObject* MyGlobal::Smoke_Food() { return LoadEffect(smoke_Food, PlayResources::Smoke_Food); }
+engine::GameObject* MyGlobal::UISmoke_Effect() { return LoadEffect(uiSmoke_Effect, PlayResources::Smoke_UI); }
+engine::GameObject* MyGlobal::ChangeClothes_Effect() { return LoadEffect(changeClothes_Effect, PlayResources::ChangeClothes); }
+engine::GameObject* MyGlobal::ShowSpecial_Effect() { return LoadEffect(showSpecial_Effect, PlayResources::ShowSpecial); }
+engine::GameObject* MyGlobal::HotSmoke_Effect() { return LoadEffect(hotSmoke_Effect, PlayResources::HotSmoke); }
+engine::GameObject* MyGlobal::StarColor_Effect() { return LoadEffect(starColor_Effect, PlayResources::StarColor); }
+engine::GameObject* MyGlobal::SmokeChara_Effect() { return LoadEffect(smokeChara_Effect, PlayResources::Smoke_Chara); }
+engine::GameObject* MyGlobal::Smoke_HuaZhuang() { return LoadEffect(_smoke_HuaZhuang, PlayResources::Smoke_HuaZhuang); }
+engine::GameObject* MyGlobal::UnlockStarEffect() { return LoadEffect(_unlockStar, PlayResources::UnlockStar); }

@@ -5,6 +5,7 @@
 #include "characters/CharacterPoint.h"
 #include "engine/asset/Registry.h"
 #include "frame/Back_Btn.h"
+#include "frame/ExposeSingleton.h"
 #include "play/DragMoveCam.h"
 #include "play/FoodTitle.h"
 #include "play/MoveCam.h"
@@ -25,6 +26,9 @@ void RegisterPlayCore() {
         .Field("hideLToolBanScenes", &MyGlobal::hideLToolBanScenes)
         .Field("hideBackBtnScenes", &MyGlobal::hideBackBtnScenes)
         .Field("unUseDayLightScenes", &MyGlobal::unUseDayLightScenes);
+    ExposeSingleton<MyGlobal>("MyGlobal")
+        .Readable("ActiveScene_Enum", &MyGlobal::ActiveScene_Enum)
+        .ReadableFn("ActiveScene_Tf", [](MyGlobal& g) { return g.ActiveScene_Tf(); });
     RegisterComponent<SceneProperty>("SceneProperty")
         .Field("halfScreenWidth_World", &SceneProperty::halfScreenWidth_World)
         .Field("halfScreenHeight_World", &SceneProperty::halfScreenHeight_World);

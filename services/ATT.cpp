@@ -1,6 +1,6 @@
 #include "services/ATT.h"
 
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "frame/CoroutineUtils.h"
 
 namespace {
@@ -17,8 +17,8 @@ void ATT::OnReady(CallBack<> completeAction) {
         engine::LogError("ATT.OnReady: no engine is running");
         return;
     }
-    int frames = engine::StandIns::Get().script.privacyDelayFrames;
-    engine::StandIns::RecordNative("ATT", "OnReady", {{"delayFrames", frames}});
+    int frames = StandIns::Get().script.privacyDelayFrames;
+    StandIns::RecordNative("ATT", "OnReady", {{"delayFrames", frames}});
     if (!completeAction) return;
     if (frames <= 0) completeAction();
     else CoroutineUtils::StartCoroutine_z(ReportAfterFrames(frames, std::move(completeAction)));

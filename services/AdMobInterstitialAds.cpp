@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "frame/AudioManager.h"
 #include "frame/DontDestory.h"
 #include "frame/MyConst.h"
@@ -23,25 +23,25 @@ void AdMobInterstitialAds::InitInterstitialAds(int adCount, bool flag) {
 
 void AdMobInterstitialAds::InitMobileAds() {
     // The consent step of the headless run allows ad requests at once.
-    engine::StandIns::RecordNative("UMPController", "Start", {{"deviceId", ""}});
+    StandIns::RecordNative("UMPController", "Start", {{"deviceId", ""}});
     InitAdmob();
 }
 
 void AdMobInterstitialAds::InitAdmob() {
     if (isInitMobileAdsSDK) return;
     isInitMobileAdsSDK = true;
-    engine::StandIns::RecordNative(kService, "InitializeSdk");
+    StandIns::RecordNative(kService, "InitializeSdk");
 }
 
 void AdMobInterstitialAds::RequestInterstitial() {
     engine::LogInfo("start load InterstitialAd");
-    engine::StandIns::RecordNative(kService, "LoadInterstitial", {{"adUnitId", MyConst::MyGameId.Ad_interstitial}});
+    StandIns::RecordNative(kService, "LoadInterstitial", {{"adUnitId", MyConst::MyGameId.Ad_interstitial}});
 }
 
-bool AdMobInterstitialAds::HaveLoadedAds() const { return engine::StandIns::Get().script.adsLoaded > 0; }
+bool AdMobInterstitialAds::HaveLoadedAds() const { return StandIns::Get().script.adsLoaded > 0; }
 
 bool AdMobInterstitialAds::TryShow(CallBack<bool> call) {
-    engine::StandInScript& sdk = engine::StandIns::Get().script;
+    StandInScript& sdk = StandIns::Get().script;
     if (sdk.adsLoaded <= 0 && adsCount > 0)
         for (int i = 0; i < adsCount; ++i) RequestInterstitial();
     if (sdk.adsLoaded <= 0) return false;
@@ -58,7 +58,7 @@ bool AdMobInterstitialAds::TryShow(CallBack<bool> call) {
     // A failing ad reports at once; the release still waits for the next update.
     ad.endsAt = engine::Time::realtimeSinceStartup() + (ad.fails ? 0.0f : std::max(0.0f, sdk.adOpenSeconds));
     shownAds_.push_back(ad);
-    engine::StandIns::RecordNative(kService, "Show",
+    StandIns::RecordNative(kService, "Show",
                                    {{"openSeconds", engine::TraceFloat(sdk.adOpenSeconds)}, {"fails", ad.fails}});
     if (!ad.fails && sdk.rewardContentOpened) {
         isContentOpened = true;
@@ -77,7 +77,7 @@ void AdMobInterstitialAds::ShowAds_FakeReward(CallBack<bool> call) {
     const auto& texts = DontDestory::Iszh() ? kAlertZh : kAlertEn;
     nlohmann::ordered_json strings = nlohmann::ordered_json::array();
     for (const char* s : texts) strings.push_back(s);
-    engine::StandIns::RecordNative("MyAlert", "ShowAlertDialog", {{"strings", strings}});
+    StandIns::RecordNative("MyAlert", "ShowAlertDialog", {{"strings", strings}});
 }
 
 void AdMobInterstitialAds::ShowAds_FakeReward(CallBack<> call) {
@@ -105,9 +105,9 @@ void AdMobInterstitialAds::NoticeEndedAds() {
         canAdCallBack = true;
         if (it->fails) {
             engine::LogError("---插屏没显示出来 with error : stand-in ad failed to show");
-            engine::StandIns::RecordNative(kService, "FailedToShow");
+            StandIns::RecordNative(kService, "FailedToShow");
         } else {
-            engine::StandIns::RecordNative(kService, "Closed");
+            StandIns::RecordNative(kService, "Closed");
             // A closed ad is replaced by one request.
             RequestInterstitial();
             engine::LogError("---插屏关闭");

@@ -1,6 +1,6 @@
 #include "services/AdMobRewardedAds.h"
 
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "frame/MyConst.h"
 
 void AdMobRewardedAds::InitRewardAds(int adCount) {
@@ -11,5 +11,5 @@ void AdMobRewardedAds::InitRewardAds(int adCount) {
 
 void AdMobRewardedAds::RequestRewardedAd() {
     engine::LogInfo("start load RewardedAd");
-    engine::StandIns::RecordNative("AdMobRewardedAds", "LoadRewardedAd", {{"adUnitId", MyConst::MyGameId.Ad_video}});
+    StandIns::RecordNative("AdMobRewardedAds", "LoadRewardedAd", {{"adUnitId", MyConst::MyGameId.Ad_video}});
 }

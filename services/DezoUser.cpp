@@ -1,6 +1,6 @@
 #include "services/DezoUser.h"
 
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "frame/CoroutineUtils.h"
 
 namespace {
@@ -17,8 +17,8 @@ void DezoUser::ShowPrivacyAtFirst(CallBack<> callback) {
         engine::LogError("DezoUser.ShowPrivacyAtFirst: no engine is running");
         return;
     }
-    int frames = engine::StandIns::Get().script.privacyDelayFrames;
-    engine::StandIns::RecordNative("DezoUser", "ShowPrivacyAtFirst", {{"delayFrames", frames}});
+    int frames = StandIns::Get().script.privacyDelayFrames;
+    StandIns::RecordNative("DezoUser", "ShowPrivacyAtFirst", {{"delayFrames", frames}});
     if (frames <= 0) InvokeCallBack(callback);
     else CoroutineUtils::StartCoroutine_z(ReportAfterFrames(frames, std::move(callback)));
 }

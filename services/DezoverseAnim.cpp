@@ -1,7 +1,7 @@
 #include "services/DezoverseAnim.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "frame/CoroutineUtils.h"
 
 namespace {
@@ -29,7 +29,7 @@ engine::Routine PlayToEnd(engine::Ref<DezoverseAnim> logo, float seconds) {
     DezoverseAnim* a = logo.Get();
     // A hidden player plays no further, so an ended or skipped logo does not end again.
     if (!a || !a->gameObject()->activeInHierarchy()) co_return;
-    engine::StandIns::RecordNative("DezoverseAnim", "EndReached");
+    StandIns::RecordNative("DezoverseAnim", "EndReached");
     a->FinAnim();
 }
 
@@ -66,14 +66,14 @@ void DezoverseAnim::InitAnim() {
     alpha = 0;
     bg_ = FindChild(gameObject(), "bg");
     if (!bg_) engine::LogWarning("DezoverseAnim: no child \"bg\"; the logo cannot be skipped");
-    engine::StandIns::RecordNative("DezoverseAnim", "Prepare");
+    StandIns::RecordNative("DezoverseAnim", "Prepare");
 }
 
 void DezoverseAnim::PlayAnim() {
     InitAnim();
-    float seconds = engine::StandIns::Get().script.logoVideoSeconds;
+    float seconds = StandIns::Get().script.logoVideoSeconds;
     // The stand-in video is prepared at once.
-    engine::StandIns::RecordNative("DezoverseAnim", "Play", {{"seconds", engine::TraceFloat(seconds)}});
+    StandIns::RecordNative("DezoverseAnim", "Play", {{"seconds", engine::TraceFloat(seconds)}});
     // On the persistent host, so hiding the logo object does not cut the routines short.
     engine::Ref<DezoverseAnim> self(this);
     CoroutineUtils::StartCoroutine_z(ShowPicture(self));
@@ -84,7 +84,7 @@ void DezoverseAnim::Skip() {
     engine::GameObject* bg = bg_.Get();
     // A tap reaches "bg" only once it is wired and while it is shown.
     if (!isInit || !bg || !bg->activeInHierarchy()) return;
-    engine::StandIns::RecordNative("DezoverseAnim", "Skip");
+    StandIns::RecordNative("DezoverseAnim", "Skip");
     FinAnim();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/data/AppInfo.h"
 #include "engine/data/UrlGate.h"
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr int kLaterIndex = 0;
 constexpr int kRateIndex = GetHighPraise::android;
 
 void OnAlertButton(int index) {
-    engine::StandIns::RecordNative("MyAlert", "ButtonTapped", {{"index", index}});
+    StandIns::RecordNative("MyAlert", "ButtonTapped", {{"index", index}});
     GetHighPraise::OpenAppStore(index);
 }
 
@@ -43,10 +43,10 @@ void GetHighPraise::HighPraise() {
     const AlertTexts& texts = TextsFor(engine::AppInfo::Get().systemLanguage);
     nlohmann::ordered_json strings = nlohmann::ordered_json::array();
     for (const char* s : texts) strings.push_back(s);
-    engine::StandIns::RecordNative("MyAlert", "ShowAlertDialog", {{"strings", strings}});
+    StandIns::RecordNative("MyAlert", "ShowAlertDialog", {{"strings", strings}});
 
     // The scripted press names the English button; it lands on a later main-thread step, as a tap would.
-    const std::string& choice = engine::StandIns::Get().script.ratingChoice;
+    const std::string& choice = StandIns::Get().script.ratingChoice;
     if (choice.empty()) return;
     int index = 0;
     if (choice == kTextsEn[3]) index = kRateIndex;

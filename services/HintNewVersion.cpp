@@ -1,5 +1,5 @@
 #include "services/HintNewVersion.h"
 
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 
-void HintNewVersion::HintVersion() { engine::StandIns::RecordNative("HintNewVersion", "HintVersion"); }
+void HintNewVersion::HintVersion() { StandIns::RecordNative("HintNewVersion", "HintVersion"); }

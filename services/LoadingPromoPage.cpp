@@ -1,7 +1,7 @@
 #include "services/LoadingPromoPage.h"
 
 #include "engine/data/UrlGate.h"
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "services/PromoIconManager.h"
 
 void LoadingPromoPage::Show() {
@@ -21,7 +21,7 @@ void LoadingPromoPage::Show() {
         items[i].dataSource = list[i];
         names.push_back(list[i].name);
     }
-    engine::StandIns::RecordNative("LoadingPromoPage", "Show", {{"showing", showCount}, {"apps", names}});
+    StandIns::RecordNative("LoadingPromoPage", "Show", {{"showing", showCount}, {"apps", names}});
     for (std::size_t i = 0; i < items.size() && i < list.size(); ++i)
         promo->LogEvent("L" + items[i].dataSource.name + "出现的次数");
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ AnalyticsRun* Run(const char* caller) {
 void Report(AnalyticsRun& run) {
     run.checking = false;
     const char* status = run.willBeAvailable ? "Available" : "UnavailableOther";
-    engine::StandIns::RecordNative("Firebase", "DependencyStatus", {{"status", status}});
+    StandIns::RecordNative("Firebase", "DependencyStatus", {{"status", status}});
     if (run.willBeAvailable) run.isFirebaseInit = true;
     else engine::LogError(std::string("Could not resolve all Firebase dependencies: ") + status);
 }
@@ -50,8 +50,8 @@ void MyFlurry::InitFirebase() {
     AnalyticsRun* run = Run("InitFirebase");
     if (!run) return;
     if (MyFlurry* self = Instance()) engine::object::DontDestroyOnLoad(self->gameObject());
-    const engine::StandInScript& script = engine::StandIns::Get().script;
-    engine::StandIns::RecordNative("Firebase", "CheckAndFixDependenciesAsync");
+    const StandInScript& script = StandIns::Get().script;
+    StandIns::RecordNative("Firebase", "CheckAndFixDependenciesAsync");
     run->checking = true;
     run->willBeAvailable = script.analyticsReady;
     run->reportAt = engine::Time::realtimeSinceStartup() + std::max(0.0f, script.analyticsReadyDelay);

@@ -1,8 +1,8 @@
 #include "services/MyVersionChecker.h"
 
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 
 void MyVersionChecker::CheckVersion() {
-    engine::StandIns::RecordNative("MyVersionChecker", "CheckVersion");
+    StandIns::RecordNative("MyVersionChecker", "CheckVersion");
     engine::object::Destroy(gameObject());
 }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Core.h"
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 
 namespace {
 
@@ -43,11 +43,11 @@ void PromoIconManager::DoInit() {
         engine::LogError("PromoIconManager.DoInit: no engine is running");
         return;
     }
-    bool answers = engine::StandIns::Get().script.promoReady;
-    engine::StandIns::RecordNative("PromoIconManager", "DoInit");
+    bool answers = StandIns::Get().script.promoReady;
+    StandIns::RecordNative("PromoIconManager", "DoInit");
     // The answer arrives on a later main-thread step, as a network reply would.
     engine::Engine::Current().PostMain([answers] {
-        engine::StandIns::RecordNative("PromoIconManager", "Response", {{"ok", answers}});
+        StandIns::RecordNative("PromoIconManager", "Response", {{"ok", answers}});
         if (answers) Instance()->ParseData();
     });
 }

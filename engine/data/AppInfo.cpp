@@ -2,11 +2,22 @@
 
 namespace engine {
 
+namespace {
+
+AppInfo& Defaults() {
+    static AppInfo defaults;
+    return defaults;
+}
+
+}  // namespace
+
 AppInfo& AppInfo::Get() {
-    static AppInfo info;
+    static AppInfo info = Defaults();
     return info;
 }
 
-void AppInfo::Reset() { Get() = AppInfo(); }
+void AppInfo::Reset() { Get() = Defaults(); }
+
+void AppInfo::SetDefaults(const AppInfo& defaults) { Defaults() = defaults; }
 
 }  // namespace engine

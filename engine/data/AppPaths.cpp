@@ -4,14 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/data/AppInfo.h"
 #include "engine/data/Json.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 namespace {
-
-constexpr const char* kAppFolder = "pretend-play";
 
 bool IsAbsoluteSetting(const char* value) { return value != nullptr && value[0] == '/'; }
 
@@ -25,15 +24,16 @@ AppPaths& AppPaths::Get() {
 void AppPaths::Reset() { Get() = AppPaths(); }
 
 std::string AppPaths::DefaultPersistentDataPath() {
+    const std::string& folder = AppInfo::Get().dataFolder;
     // Relative values are ignored, as the base-directory convention asks.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); IsAbsoluteSetting(xdg))
-        return std::string(xdg) + "/" + kAppFolder;
+        return std::string(xdg) + "/" + folder;
     if (const char* home = std::getenv("HOME"); IsAbsoluteSetting(home))
-        return std::string(home) + "/.local/share/" + kAppFolder;
+        return std::string(home) + "/.local/share/" + folder;
     std::error_code ec;
     std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
     if (ec) tmp = "/tmp";
-    return (tmp / kAppFolder).string();
+    return (tmp / folder).string();
 }
 
 const std::string& AppPaths::PersistentDataPath() {

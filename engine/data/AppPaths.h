@@ -13,7 +13,7 @@ public:
     static void Reset();
 
     // Folder for saved data (preferences, caches). Default: $XDG_DATA_HOME, else ~/.local/share, plus
-    // "/pretend-play". Created on first use; a failure to create it is logged once.
+    // "/" and AppInfo's dataFolder. Created on first use; a failure to create it is logged once.
     const std::string& PersistentDataPath();
     void SetPersistentDataPath(std::string path);
 

@@ -1,8 +1,8 @@
 // Enums declared once together with their member names.
 //
-//   PP_ENUM(SceneNameType, None, Loading, SelectRoom);
+//   PP_ENUM(Weather, None, Sunny, Rainy);
 //
-// declares `enum class SceneNameType : int` with the members valued 0..N-1 in declaration order, and
+// declares `enum class Weather : int` with the members valued 0..N-1 in declaration order, and
 // makes EnumName, EnumCount, EnumValues and TryParseEnum work on it. Inside a class use
 // PP_NESTED_ENUM instead (same arguments). Members never take explicit values: generic code (the JSON
 // binding, the scene reader) relies on the names table being indexed by value.

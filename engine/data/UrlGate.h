@@ -43,7 +43,7 @@ public:
     // Judges without logging or opening.
     UrlVerdict Check(std::string_view url) const;
     bool Open(std::string_view url);
-    // A view intent for a market link restricted to the store app `package` (e.g. "com.huawei.appmarket").
+    // A view intent for a market link restricted to the store app `package` (e.g. "com.example.store").
     bool OpenStoreIntent(std::string_view url, std::string_view package);
 
 private:

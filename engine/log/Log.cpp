@@ -65,8 +65,10 @@ void Trace::Emit(std::string_view kind, TraceRecord fields) {
     r["frame"] = frame;
     r["time"] = TraceFloat(static_cast<float>(time));
     r["kind"] = std::string(kind);
+    // The stamp is what orders the trace; a record's own fields never replace it.
     if (fields.is_object())
-        for (auto& [k, v] : fields.items()) r[k] = v;
+        for (auto& [k, v] : fields.items())
+            if (k != "frame" && k != "time" && k != "kind") r[k] = v;
     records_.push_back(r);
     if (listener_) listener_(records_.back());
 }

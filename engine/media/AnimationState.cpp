@@ -131,6 +131,14 @@ void AnimationState::SetTimeScale(float scale) {
 
 void AnimationState::RaiseComplete(const TrackEntryPtr& entry) {
     ++entry->completions_;
+    TraceRecord r = TraceRecord::object();
+    r["object"] = OwnerPath();
+    r["runtime"] = "skeleton";
+    r["event"] = "complete";
+    r["name"] = entry->animationName_;
+    r["track"] = entry->trackIndex_;
+    r["loop"] = entry->loop_;
+    Trace::Get().Emit(kAnimEventTraceKind, std::move(r));
     // The local handle keeps the entry alive while listeners replace it.
     TrackEntryPtr keep = entry;
     keep->Complete.Raise(keep.get());

@@ -314,6 +314,12 @@ void ArmatureAnimation::Reset() {
 }
 
 void ArmatureAnimation::Dispatch(const char* type, const ArmatureAnimationStatePtr& state) {
+    TraceRecord r = TraceRecord::object();
+    r["object"] = OwnerPath();
+    r["runtime"] = "armature";
+    r["event"] = type;
+    r["name"] = state->animationName_;
+    Trace::Get().Emit(kAnimEventTraceKind, std::move(r));
     ArmatureComponent* owner = owner_.Get();
     if (!owner) return;
     ArmatureEventObject e;

@@ -16,9 +16,11 @@
 
 namespace engine {
 
-// Trace kinds: every call that starts or changes an animation ("anim"), and
-// the calls made to video and timeline players.
+// Trace kinds: every call that starts or changes an animation ("anim"), what
+// an animation reports back as it plays ("animEvent": completions and armature
+// events), and the calls made to video and timeline players.
 inline constexpr const char* kAnimTraceKind = "anim";
+inline constexpr const char* kAnimEventTraceKind = "animEvent";
 inline constexpr const char* kVideoTraceKind = "video";
 inline constexpr const char* kTimelineTraceKind = "timeline";
 

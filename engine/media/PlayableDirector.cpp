@@ -82,7 +82,8 @@ void PlayableDirector::OnEnable() {
 void PlayableDirector::Record(const char* call) {
     TraceRecord r = NewRecord(call);
     r["timeline"] = asset_ ? TraceRecord(asset_->name) : TraceRecord(nullptr);
-    r["time"] = time_;
+    // "time" is the clock every line carries; the timeline's own time has its own key.
+    r["timelineTime"] = time_;
     Trace::Get().Emit(kTimelineTraceKind, std::move(r));
 }
 

@@ -184,7 +184,7 @@ void VideoPlayer::Record(const char* call) {
         r["url"] = url_;
     else
         r["clip"] = clip_ ? TraceRecord(clip_->name) : TraceRecord(nullptr);
-    r["time"] = time_;
+    r["videoTime"] = time_;
     Trace::Get().Emit(kVideoTraceKind, std::move(r));
 }
 

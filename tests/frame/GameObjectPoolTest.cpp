@@ -143,10 +143,19 @@ TEST_F(GameObjectPoolTest, DelayedReturnRunsOnThePoolWhateverHappensToTheCaller)
 
     // An object destroyed before the delay ends is left alone.
     GameObject* other = pool->CreateObject(star, {});
+    Ref<GameObject> otherRef(other);
+    LogSink::Get().Clear();
     pool->MyDestory(other, 1);
     object::Destroy(other);
     engine.StepSeconds(1.5f, kDt);
-    SUCCEED();
+    EXPECT_FALSE(otherRef);
+    for (const auto& line : LogSink::Get().Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+    // The destroyed copy is dropped, never handed out again; the next create makes a live one.
+    EXPECT_EQ(pool->FindUsable("Star"), nullptr);
+    Ref<GameObject> fresh(pool->CreateObject(star, {}));
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->activeSelf());
+    EXPECT_EQ(pool->cache["Star"].size(), 1u);
 }
 
 TEST_F(GameObjectPoolTest, APooledRowSweptAwayIsNeverCalledByTheHub) {

@@ -1,4 +1,7 @@
 #include "frame/SceneMusicGlobal.h"
+
+#include "engine/asset/Operations.h"
+#include "frame/SwitchRegistration.h"
 #include "tests/frame/SwitchWorld.h"
 
 namespace {
@@ -59,6 +62,28 @@ TEST_F(SceneMusicGlobalStack, LocationWithoutOwnMusicFallsBackToNone) {
     music->RemoveMusicSound(SoundType::water);
     e.StepSeconds(1.1f);
     EXPECT_NE(Music(), "water");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneMusicGlobalStack, TheRunnerReachesTheCurrentLocationsStackByType) {
+    RegisterFrameSwitch();
+    auto& ops = engine::OperationRegistry::Get();
+    EXPECT_EQ(ops.Singleton("SceneMusicGlobal", true), nullptr) << "none outside a location that has one";
+    Switch(SceneNameType::ElvesHole, true);
+    engine::Component* stack = ops.Singleton("SceneMusicGlobal", true);
+    ASSERT_EQ(stack, SceneMusicGlobal::Instance());
+    engine::Json result, sounds;
+    bool returns = false;
+    std::string error;
+    ASSERT_TRUE(ops.Call(*stack, "AddMusicSound", engine::Json::array({"drink"}), result, returns, error)) << error;
+    EXPECT_EQ(MusicAfterFade(), "drink");
+    ASSERT_TRUE(ops.Read(*stack, "musicSounds", sounds));
+    EXPECT_EQ(sounds, engine::Json::array({"drink"}));
+    ASSERT_TRUE(ops.Call(*stack, "RemoveMusicSound", engine::Json::array({"drink"}), result, returns, error)) << error;
+    EXPECT_EQ(MusicAfterFade(), "ElvesHole_Bg");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "engine/ui/Image.h"
 #include "frame/AudioManager.h"
 #include "frame/DontDestory.h"
@@ -181,5 +181,5 @@ protected:
     static bool Logged(const std::string& text, engine::LogLevel level) {
         return engine::LogSink::Get().Contains(text, level);
     }
-    engine::StandInScript& script() { return engine::StandIns::Get().script; }
+    StandInScript& script() { return StandIns::Get().script; }
 };

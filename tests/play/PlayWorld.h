@@ -20,7 +20,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "frame/AudioManager.h"
 #include "frame/DontDestory.h"
 #include "frame/MyEvent.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 #include "frame/DontDestory.h"
 
 class ServiceTestBase : public ::testing::Test {
@@ -30,7 +30,7 @@ protected:
         DontDestory::ResetIszhCache();
     }
 
-    engine::StandInScript& script() { return engine::StandIns::Get().script; }
+    StandInScript& script() { return StandIns::Get().script; }
 
     // "native" records of one service and call.
     std::vector<engine::TraceRecord> Native(const std::string& service, const std::string& call) const {

@@ -426,4 +426,21 @@ TEST_F(ArmatureTest, EveryPlayIsTracedWithItsCountAndFade) {
     EXPECT_EQ(r[3]["call"], "Stop");
 }
 
+TEST_F(ArmatureTest, EveryLoopEndAndCompletionIsTracedOnTheFrameItIsDispatched) {
+    ArmatureComponent* a = Make("Gate");
+    long long start = engine.clock().frameCount;
+    a->animation().Play("blink", 2);
+    engine.StepFrames(60);
+    std::vector<std::pair<std::string, long long>> got;
+    for (const auto& r : Trace::Get().OfKind(kAnimEventTraceKind)) {
+        EXPECT_EQ(r["object"], "Gate");
+        EXPECT_EQ(r["runtime"], "armature");
+        EXPECT_EQ(r["name"], "blink");
+        got.emplace_back(r["event"].get<std::string>(), r["frame"].get<long long>() - start);
+    }
+    const std::vector<std::pair<std::string, long long>> want = {
+        {"loopComplete", 15}, {"loopComplete", 30}, {"complete", 30}};
+    EXPECT_EQ(got, want);
+}
+
 }  // namespace

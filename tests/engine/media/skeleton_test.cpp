@@ -392,4 +392,21 @@ TEST_F(SkeletonTest, SiblingWakingFirstFindsTheFiguresReady) {
     for (const auto& l : LogSink::Get().Lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
 }
 
+TEST_F(SkeletonTest, CompletionsAreTracedWithTheirTrack) {
+    SkeletonAnimation* s = Make("Flag", "wave", true);
+    s->state().SetAnimation(1, "jump", false);
+    long long start = engine.clock().frameCount;
+    engine.StepFrames(31);
+    std::vector<std::pair<int, long long>> got;
+    for (const auto& r : Trace::Get().OfKind(kAnimEventTraceKind)) {
+        EXPECT_EQ(r["object"], "Flag");
+        EXPECT_EQ(r["runtime"], "skeleton");
+        EXPECT_EQ(r["event"], "complete");
+        got.emplace_back(r["track"].get<int>(), r["frame"].get<long long>() - start);
+        EXPECT_EQ(r["name"], r["track"] == 0 ? "wave" : "jump");
+    }
+    const std::vector<std::pair<int, long long>> want = {{0, 15}, {0, 30}, {1, 30}};
+    EXPECT_EQ(got, want);
+}
+
 }  // namespace

@@ -112,4 +112,17 @@ TEST_F(TimelineTest, MisuseLogsAndDoesNothing) {
     EXPECT_EQ(warnings, 2);
 }
 
+TEST_F(TimelineTest, TraceLinesCarryTheClockAndTheTimelineTimeApart) {
+    engine.StepFrames(30);
+    director->Play();
+    engine.StepFrames(15);
+    director->Pause();
+    auto lines = Trace::Get().OfKind(kTimelineTraceKind);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[1]["time"].get<double>(), 0.75, 1e-4) << "the clock, as on every line";
+    EXPECT_NEAR(lines[1]["timelineTime"].get<double>(), 0.25, 1e-4);
+    EXPECT_NEAR(lines[0]["time"].get<double>(), 0.5, 1e-4);
+    EXPECT_DOUBLE_EQ(lines[0]["timelineTime"].get<double>(), 0);
+}
+
 }  // namespace

@@ -187,4 +187,19 @@ TEST_F(VideoTest, DisablingStopsAndTheRawImageTargetIsKept) {
     EXPECT_TRUE(Logged("disabled or its object inactive", LogLevel::Warning));
 }
 
+TEST_F(VideoTest, TraceLinesCarryTheClockAndTheVideoTimeApart) {
+    VideoPlayer* v = Make(2.0);
+    engine.StepFrames(30);
+    v->Play();
+    engine.StepFrames(16);
+    v->Pause();
+    auto lines = Trace::Get().OfKind(kVideoTraceKind);
+    ASSERT_FALSE(lines.empty());
+    const auto& paused = lines.back();
+    EXPECT_EQ(paused["call"], "Pause");
+    EXPECT_NEAR(paused["time"].get<double>(), 46 * kDt, 1e-4) << "the clock, as on every line";
+    EXPECT_GT(paused["videoTime"].get<double>(), 0);
+    EXPECT_LT(paused["videoTime"].get<double>(), 0.5);
+}
+
 }  // namespace

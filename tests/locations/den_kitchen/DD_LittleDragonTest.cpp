@@ -5,12 +5,20 @@
 #include "locations/den_kitchen/DD_LittleDragon.h"
 #include "services/Registration.h"
 
-// Props read the flag through the registry by name, as scene data does.
-TEST(DD_LittleDragonTest, IsUnlockedWhenMadeAndReadableByName) {
+// The den's scene data decides the flag that props read by name.
+TEST(DD_LittleDragonTest, SceneDataSetsTheFlagPropsReadByName) {
     RegisterServiceStandIns();
     engine::Engine e;
-    auto* little = e.CreateObject("LittleDragon")->AddComponent<DD_LittleDragon>();
+    engine::ReadContext ctx;
+    auto root = engine::SceneReader::BuildTemplate(
+        engine::Json::parse(R"({"name": "LittleDragon", "components": [{"type": "DD_LittleDragon", "f": {"isUnlock": false}}]})"),
+        ctx);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(ctx.problems.empty());
+    auto* little = root->GetComponent<DD_LittleDragon>();
+    ASSERT_NE(little, nullptr);
+    EXPECT_FALSE(little->isUnlock);
     bool found = false;
-    EXPECT_EQ(engine::GetFieldByName(*little, "isUnlock", &found), true);
+    EXPECT_EQ(engine::GetFieldByName(*little, "isUnlock", &found), false);
     EXPECT_TRUE(found);
 }

@@ -1,9 +1,7 @@
-#include "engine/standin/StandIns.h"
+#include "services/StandIns.h"
 
 #include "engine/data/JsonNumber.h"
 #include "engine/log/Log.h"
-
-namespace engine {
 
 bool StandIns::Apply(const nlohmann::json& j, std::string* error) {
     if (!j.is_object()) {
@@ -54,11 +52,9 @@ bool StandIns::Apply(const nlohmann::json& j, std::string* error) {
 }
 
 void StandIns::RecordNative(const std::string& service, const std::string& call, nlohmann::ordered_json args) {
-    TraceRecord r = TraceRecord::object();
+    engine::TraceRecord r = engine::TraceRecord::object();
     r["service"] = service;
     r["call"] = call;
     if (!args.is_null()) r["args"] = std::move(args);
-    Trace::Get().Emit("native", std::move(r));
+    engine::Trace::Get().Emit("native", std::move(r));
 }
-
-}  // namespace engine

@@ -10,8 +10,6 @@
 
 #include "engine/core/Engine.h"
 
-namespace engine {
-
 struct StandInScript {
     int adsLoaded = 0;            // interstitials available
     float adOpenSeconds = 1.0f;   // how long a shown ad stays open
@@ -26,15 +24,13 @@ struct StandInScript {
     float logoVideoSeconds = 0;      // 0: the logo ends the next frame
 };
 
-class StandIns : public Service {
+class StandIns : public engine::Service {
 public:
-    explicit StandIns(Engine&) {}
-    static StandIns& Get() { return Engine::Current().GetService<StandIns>(); }
+    explicit StandIns(engine::Engine&) {}
+    static StandIns& Get() { return engine::Engine::Current().GetService<StandIns>(); }
     StandInScript script;
     // Reads the known keys; unknown keys are reported through `error`.
     bool Apply(const nlohmann::json& j, std::string* error);
     // Records a call made to an outside service ("native" trace kind).
     static void RecordNative(const std::string& service, const std::string& call, nlohmann::ordered_json args = {});
 };
-
-}  // namespace engine
