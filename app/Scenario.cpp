@@ -121,9 +121,8 @@ std::optional<std::string> RunStep(const Step& step, engine::Engine& e) {
     const json& s = step.spec;
     std::string op = s["do"].get<std::string>();
     std::string error;
-    bool ran = true;  // reach steps log their own failure
     if (op == "call") {
-        ran = RunCall(s);
+        error = RunCall(s);
     } else if (op == "set") {
         engine::GameObject* o = FindObject(s["path"].get<std::string>());
         engine::Component* c = o ? FindComponent(o, s["type"].get<std::string>()) : nullptr;
@@ -132,11 +131,11 @@ std::optional<std::string> RunStep(const Step& step, engine::Engine& e) {
     } else if (op == "query") {
         RunQuery(s);
     } else if (op == "transform") {
-        ran = RunTransform(s);
+        error = RunTransform(s);
     } else if (op == "active") {
-        ran = RunActive(s);
+        error = RunActive(s);
     } else if (op == "enabled") {
-        ran = RunEnabled(s);
+        error = RunEnabled(s);
     } else if (op == "loadScene") {
         std::string name = s["name"].get<std::string>();
         std::error_code ec;
@@ -148,7 +147,6 @@ std::optional<std::string> RunStep(const Step& step, engine::Engine& e) {
     } else if (op == "snapshot") {
         TakeSnapshot(s["file"].get<std::string>());
     }
-    if (!ran) return op + " step could not run";
     if (error.empty()) return std::nullopt;
     engine::LogError("scenario: " + error);
     return error;

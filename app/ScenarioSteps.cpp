@@ -5,6 +5,7 @@
 #include "engine/asset/Operations.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/SceneReader.h"
+#include "engine/data/JsonNumber.h"
 
 using nlohmann::json;
 
@@ -14,24 +15,20 @@ namespace {
 
 bool IsString(const json& s, const char* key) { return s.contains(key) && s[key].is_string(); }
 
-bool Fail(const std::string& what) {
-    engine::LogError("scenario: " + what);
-    return false;
-}
-
-engine::GameObject* ObjectAt(const json& s) {
+engine::GameObject* ObjectAt(const json& s, std::string& why) {
     std::string path = s["path"].get<std::string>();
     engine::GameObject* o = engine::Engine::Current().FindByPath(path);
-    if (!o) Fail("no object " + path);
+    if (!o) why = "no object " + path;
     return o;
 }
 
 // [x, y] keeps the current z.
 bool ReadVector(const json& j, engine::Vector3 current, engine::Vector3& out) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return false;
-    for (const auto& v : j)
-        if (!v.is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : current.z};
+    float c[3] = {0, 0, current.z};
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (engine::JsonToNumber(j[i], c[i]) != engine::NumberError::None) return false;
+    out = {c[0], c[1], c[2]};
     return true;
 }
 
@@ -91,7 +88,7 @@ std::string CheckReachStep(const std::string& op, const json& s) {
     return "";
 }
 
-bool RunCall(const json& s) {
+std::string RunCall(const json& s) {
     std::string method = s["method"].get<std::string>();
     std::string type = s.value("type", std::string());
     if (type.empty()) {
@@ -105,8 +102,9 @@ bool RunCall(const json& s) {
     std::vector<engine::Component*> targets;
     engine::GameObject* o = nullptr;
     if (s.contains("path")) {
-        o = ObjectAt(s);
-        if (!o) return false;
+        std::string why;
+        o = ObjectAt(s, why);
+        if (!o) return why;
         std::string local = method;
         if (auto dot = method.find('.'); dot != std::string::npos && type.empty()) {
             type = method.substr(0, dot);
@@ -114,7 +112,7 @@ bool RunCall(const json& s) {
         }
         if (!type.empty()) {
             engine::Component* c = FindComponent(o, type);
-            if (!c) return Fail("no component " + type + " at " + o->Path());
+            if (!c) return "no component " + type + " at " + o->Path();
             targets.push_back(c);
         } else {
             for (const auto& c : o->components()) targets.push_back(c.get());
@@ -122,7 +120,7 @@ bool RunCall(const json& s) {
         method = local;
     } else {
         engine::Component* c = engine::OperationRegistry::Get().Singleton(type, true);
-        if (!c) return Fail("no singleton " + type);
+        if (!c) return "no singleton " + type;
         targets.push_back(c);
     }
 
@@ -131,7 +129,7 @@ bool RunCall(const json& s) {
         json result;
         bool returns = false;
         std::string error;
-        if (!engine::OperationRegistry::Get().Call(*c, method, args, result, returns, error)) return Fail(error);
+        if (!engine::OperationRegistry::Get().Call(*c, method, args, result, returns, error)) return error;
         if (returns) {
             const engine::TypeInfo* info = engine::ComponentRegistry::Get().FindFor(*c);
             engine::TraceRecord r = engine::TraceRecord::object();
@@ -140,23 +138,24 @@ bool RunCall(const json& s) {
             r["result"] = engine::TraceRecord::parse(result.dump());
             engine::Trace::Get().Emit("call", std::move(r));
         }
-        return true;
+        return "";
     }
     // Scene methods take at most one argument.
-    if (args.size() > 1) return Fail("no operation " + method + " takes " + std::to_string(args.size()) + " arguments");
+    if (args.size() > 1) return "no operation " + method + " takes " + std::to_string(args.size()) + " arguments";
     const json* arg = args.empty() ? nullptr : &args[0];
     for (engine::Component* c : targets) {
         if (const engine::MethodInfo* m = SceneMethod(*c, method)) {
             m->invoke(*c, arg);
-            return true;
+            return "";
         }
     }
-    return Fail("no method " + (type.empty() ? method : type + "." + method) + (o ? " on " + o->name() : ""));
+    return "no method " + (type.empty() ? method : type + "." + method) + (o ? " on " + o->name() : "");
 }
 
-bool RunTransform(const json& s) {
-    engine::GameObject* o = ObjectAt(s);
-    if (!o) return false;
+std::string RunTransform(const json& s) {
+    std::string why;
+    engine::GameObject* o = ObjectAt(s, why);
+    if (!o) return why;
     engine::Transform* t = o->transform();
     engine::Vector3 v;
     if (s.contains("position") && ReadVector(s["position"], t->position(), v)) t->SetPosition(v);
@@ -164,24 +163,26 @@ bool RunTransform(const json& s) {
     if (s.contains("euler") && ReadVector(s["euler"], t->eulerAngles(), v)) t->SetEulerAngles(v);
     if (s.contains("localEuler") && ReadVector(s["localEuler"], t->localEulerAngles(), v)) t->SetLocalEulerAngles(v);
     if (s.contains("scale") && ReadVector(s["scale"], t->localScale(), v)) t->SetLocalScale(v);
-    return true;
+    return "";
 }
 
-bool RunActive(const json& s) {
-    engine::GameObject* o = ObjectAt(s);
-    if (!o) return false;
+std::string RunActive(const json& s) {
+    std::string why;
+    engine::GameObject* o = ObjectAt(s, why);
+    if (!o) return why;
     o->SetActive(s["value"].get<bool>());
-    return true;
+    return "";
 }
 
-bool RunEnabled(const json& s) {
-    engine::GameObject* o = ObjectAt(s);
-    if (!o) return false;
+std::string RunEnabled(const json& s) {
+    std::string why;
+    engine::GameObject* o = ObjectAt(s, why);
+    if (!o) return why;
     std::string type = s["type"].get<std::string>();
     engine::Component* c = FindComponent(o, type);
-    if (!c) return Fail("no component " + type + " at " + o->Path());
+    if (!c) return "no component " + type + " at " + o->Path();
     c->SetEnabled(s["value"].get<bool>());
-    return true;
+    return "";
 }
 
 std::string ApplyLoadSettings(const json& settings, engine::Engine& e) {

@@ -17,11 +17,11 @@ engine::Component* FindComponent(engine::GameObject* o, const std::string& type)
 // What is wrong with a call, query, transform, active or enabled step, or "".
 std::string CheckReachStep(const std::string& op, const nlohmann::json& s);
 
-// Each logs one line and returns false when its target or arguments are not found.
-bool RunCall(const nlohmann::json& s);
-bool RunTransform(const nlohmann::json& s);
-bool RunActive(const nlohmann::json& s);
-bool RunEnabled(const nlohmann::json& s);
+// Each returns why it could not run (its target or arguments not found), or "".
+std::string RunCall(const nlohmann::json& s);
+std::string RunTransform(const nlohmann::json& s);
+std::string RunActive(const nlohmann::json& s);
+std::string RunEnabled(const nlohmann::json& s);
 // Always writes a "query" line; `found` false when the target is missing.
 void RunQuery(const nlohmann::json& s);
 

@@ -11,10 +11,10 @@ bool StandIns::Apply(const nlohmann::json& j, std::string* error) {
     std::string badNumber;
     auto num = [&](const char* k, auto& out) {
         if (!j.contains(k)) return true;
-        NumberError e = JsonToNumber(j[k], out);
-        if (e != NumberError::None && e != NumberError::NotANumber)
-            badNumber = std::string("\"standins\" value ") + k + " " + DescribeNumberError(e, j[k]);
-        return e == NumberError::None;
+        engine::NumberError e = engine::JsonToNumber(j[k], out);
+        if (e != engine::NumberError::None && e != engine::NumberError::NotANumber)
+            badNumber = std::string("\"standins\" value ") + k + " " + engine::DescribeNumberError(e, j[k]);
+        return e == engine::NumberError::None;
     };
     auto flag = [&](const char* k, bool& out) {
         if (!j.contains(k)) return true;

@@ -183,7 +183,7 @@ TEST(ReachSteps, CallsThatCannotRunLogOneLineAndTheRunGoesOn) {
         int rc = -1;
         std::string err;
         std::string out = RunText(std::string(R"({"scene": "Main", "frames": 2, "steps": [)") + c.step + "]}", &rc, &err);
-        EXPECT_EQ(rc, 0) << err;
+        EXPECT_EQ(rc, 1) << err;  // the run goes on, then fails
         bool logged = false;
         std::istringstream in(out);
         std::string line;
