@@ -5,6 +5,8 @@
 #pragma once
 
 #include "engine/render/DebugPicture.h"
+#include "engine/render/Image.h"
+#include "engine/render/Jpeg.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Png.h"

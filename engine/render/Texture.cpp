@@ -5,6 +5,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/DebugPicture.h"
+#include "engine/render/Image.h"
+#include "engine/render/Jpeg.h"
 #include "engine/render/Png.h"
 
 namespace engine {
@@ -47,10 +49,19 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureForma
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromPng(std::span<const std::uint8_t> bytes, const std::string& what) {
-    PngImage img;
+    return Decoded(bytes, what, DecodePng, "PNG");
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(std::span<const std::uint8_t> bytes, const std::string& what) {
+    return Decoded(bytes, what, DecodeImage, "Image");
+}
+
+std::shared_ptr<Texture2D> Texture2D::Decoded(std::span<const std::uint8_t> bytes, const std::string& what,
+                                              Decoder decode, const char* kind) {
+    DecodedImage img;
     std::string why;
-    if (!DecodePng(bytes, img, why)) {
-        LogError("PNG refused (" + why + "): " + what);
+    if (!decode(bytes, img, why, ImageLimits{})) {
+        LogError(std::string(kind) + " refused (" + why + "): " + what);
         return nullptr;
     }
     auto t = std::make_shared<Texture2D>(img.width, img.height, img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
@@ -193,10 +204,10 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
         LogError("Texture2D.LoadImage: texture " + Label(*this) + " was freed");
         return false;
     }
-    PngImage img;
+    DecodedImage img;
     std::string why;
-    if (!DecodePng(bytes, img, why)) {
-        LogError("Texture2D.LoadImage: PNG refused (" + why + ") for " + Label(*this));
+    if (!DecodeImage(bytes, img, why)) {
+        LogError("Texture2D.LoadImage: image refused (" + why + ") for " + Label(*this));
         return false;
     }
     width_ = img.width;
@@ -224,14 +235,32 @@ std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
         LogError("Texture2D.EncodeToPNG: texture " + Label(*this) + " is empty");
         return out;
     }
-    std::vector<Color32> top(pixels_->size());
-    for (int y = 0; y < height_; ++y)
-        std::copy_n(pixels_->begin() + static_cast<std::ptrdiff_t>(y) * width_, width_,
-                    top.begin() + static_cast<std::ptrdiff_t>(height_ - 1 - y) * width_);
+    std::vector<Color32> top = TopFirst();
     std::string why;
     if (!EncodePng(width_, height_, top.data(), format_ != TextureFormat::RGB24, out, why))
         LogError("Texture2D.EncodeToPNG: " + why);
     return out;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    std::vector<std::uint8_t> out;
+    if (!Usable("EncodeToJPG")) return out;
+    if (width_ == 0) {
+        LogError("Texture2D.EncodeToJPG: texture " + Label(*this) + " is empty");
+        return out;
+    }
+    std::vector<Color32> top = TopFirst();
+    std::string why;
+    if (!EncodeJpeg(width_, height_, top.data(), quality, out, why)) LogError("Texture2D.EncodeToJPG: " + why);
+    return out;
+}
+
+std::vector<Color32> Texture2D::TopFirst() const {
+    std::vector<Color32> top(pixels_->size());
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(pixels_->begin() + static_cast<std::ptrdiff_t>(y) * width_, width_,
+                    top.begin() + static_cast<std::ptrdiff_t>(height_ - 1 - y) * width_);
+    return top;
 }
 
 bool Texture2D::Reinitialize(int width, int height) {

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+struct PngImage;
+struct PngLimits;
+
 enum class TextureFormat { ARGB32, RGBA32, RGB24 };
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
@@ -44,6 +47,8 @@ public:
     // Decodes PNG bytes into an uploaded texture; a failed decode logs one
     // error naming `what` and gives none.
     static std::shared_ptr<Texture2D> FromPng(std::span<const std::uint8_t> bytes, const std::string& what);
+    // The same for PNG or JPEG, chosen by the bytes' signature; a JPEG gives RGB24.
+    static std::shared_ptr<Texture2D> FromImage(std::span<const std::uint8_t> bytes, const std::string& what);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -72,12 +77,14 @@ public:
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);
     int applyCount() const { return applyCount_; }
 
-    // Replaces size and pixels with a decoded PNG and uploads them. A failed
-    // decode logs and leaves the texture as it was.
+    // Replaces size and pixels with a decoded PNG or JPEG (by signature) and
+    // uploads them. A failed decode logs and leaves the texture as it was.
     bool LoadImage(std::span<const std::uint8_t> bytes);
     bool LoadImage(std::string_view bytes);
     // RGB24 encodes without alpha. Empty (with a log line) when there is nothing to encode.
     std::vector<std::uint8_t> EncodeToPNG() const;
+    // Baseline JPEG without alpha; `quality` is clamped to 1..100.
+    std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
     // New size, pixels cleared to transparent black; not uploaded.
     bool Reinitialize(int width, int height);
 
@@ -98,6 +105,11 @@ public:
 
 private:
     bool Usable(const char* op) const;
+    using Decoder = bool (*)(std::span<const std::uint8_t>, PngImage&, std::string&, const PngLimits&);
+    static std::shared_ptr<Texture2D> Decoded(std::span<const std::uint8_t> bytes, const std::string& what,
+                                              Decoder decode, const char* kind);
+    // Rows top first, as the encoders take them.
+    std::vector<Color32> TopFirst() const;
     void Own();  // copy-on-write before a change when the pixels are shared with the upload
     Color32 Store(Color c) const;
 

@@ -10,3 +10,10 @@ inline bool HasLogLine(engine::LogLevel level, std::string_view part) {
         if (l.level == level && l.text.find(part) != std::string::npos) return true;
     return false;
 }
+
+inline int LogLineCount(engine::LogLevel level, std::string_view part) {
+    int n = 0;
+    for (const auto& l : engine::LogSink::Get().Lines())
+        if (l.level == level && l.text.find(part) != std::string::npos) ++n;
+    return n;
+}
