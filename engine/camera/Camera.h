@@ -6,14 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
-
-struct Ray {
-    Vector3 origin;
-    Vector3 direction{0, 0, 1};
-    Vector3 GetPoint(float d) const { return origin + direction * d; }
-};
 
 // Screen size, safe area and orientation (0 unknown, 1 portrait,
 // 2 upside-down, 3 landscape-left, 4 landscape-right), as the platform reports.

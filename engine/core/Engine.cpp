@@ -25,13 +25,12 @@ std::vector<Ref<Component>> ComponentRefs(const GameObject* o) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(config), scheduler_(std::make_unique<Scheduler>()) {
+Engine::Engine(EngineConfig config)
+    : config_(config), scheduler_(std::make_unique<Scheduler>()), scenes_(std::make_unique<SceneManager>(*this)) {
     previous_ = g_current;
     g_current = this;
     clock_.fixedDeltaTime = config.fixedDeltaTime;
     random_.InitState(config.seed);
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
-    persistent_->activated_ = true;
     Trace::Get().SetStamp([this] { return std::pair<long long, double>{clock_.frameCount, clock_.time}; });
 }
 
@@ -39,9 +38,7 @@ Engine::~Engine() {
     scheduler_->Clear();
     updateList_.clear();
     startQueue_.clear();
-    scenes_.clear();
-    persistent_.reset();
-    activeScene_ = nullptr;
+    scenes_->Clear();
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
     scheduler_.reset();
     g_current = previous_;
@@ -87,7 +84,7 @@ void Engine::Step(float dt) {
     RunSystems(Phase::Clocks);
 
     phase_ = Phase::SceneWork;
-    DoSceneWork();
+    scenes_->DoSceneWork();
     RunSystems(Phase::SceneWork);
 
     phase_ = Phase::Start;
@@ -298,13 +295,7 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
         parent->gameObject()->children_.push_back(std::move(obj));
         return raw;
     }
-    Scene* s = activeScene_;
-    if (!s) {
-        scenes_.push_back(std::make_unique<Scene>("Untitled"));
-        s = scenes_.back().get();
-        s->activated_ = true;
-        activeScene_ = s;
-    }
+    Scene* s = &scenes_->ActiveOrUntitled();
     raw->scene_ = s;
     raw->activeInHierarchy_ = s->activated_;
     s->roots_.push_back(std::move(obj));
@@ -324,13 +315,7 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> obj, Transform* parent) {
         parent->gameObject()->children_.push_back(std::move(obj));
         parentActive = parent->gameObject()->activeInHierarchy_;
     } else {
-        Scene* s = activeScene_;
-        if (!s) {
-            scenes_.push_back(std::make_unique<Scene>("Untitled"));
-            s = scenes_.back().get();
-            s->activated_ = true;
-            activeScene_ = s;
-        }
+        Scene* s = &scenes_->ActiveOrUntitled();
         raw->parent_ = nullptr;
         raw->scene_ = s;
         s->roots_.push_back(std::move(obj));
@@ -485,11 +470,12 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
         LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
-    if (obj->scene_ == persistent_.get()) return;
+    Scene* persistent = scenes_->persistentScene();
+    if (obj->scene_ == persistent) return;
     auto owned = Detach(obj);
     if (!owned) return;
-    obj->scene_ = persistent_.get();
-    persistent_->roots_.push_back(std::move(owned));
+    obj->scene_ = persistent;
+    persistent->roots_.push_back(std::move(owned));
 }
 
 bool Engine::ForEachActiveIn(const Scene& s, const std::function<bool(GameObject*)>& f) const {
@@ -516,203 +502,10 @@ GameObject* Engine::FindByPath(const std::string& path) const {
         }
         return nullptr;
     };
-    for (const auto& s : scenes_)
+    for (const auto& s : scenes_->scenes())
         if (GameObject* o = search(*s)) return o;
-    if (persistent_) return search(*persistent_);
+    if (Scene* p = scenes_->persistentScene()) return search(*p);
     return nullptr;
-}
-
-// ---- scenes ----
-
-void Engine::RegisterSceneBuilder(const std::string& name, SceneBuilder builder) {
-    sceneBuilders_[name] = std::move(builder);
-}
-
-void Engine::ScriptSceneLoad(const std::string& name, int frames, std::vector<float> progress) {
-    loadScripts_[name] = {std::max(1, frames), std::move(progress)};
-}
-
-Scene* Engine::GetSceneByName(const std::string& name) const {
-    for (const auto& s : scenes_)
-        if (s->name_ == name) return s.get();
-    return nullptr;
-}
-
-std::vector<Scene*> Engine::LoadedScenes() const {
-    std::vector<Scene*> out;
-    for (const auto& s : scenes_) out.push_back(s.get());
-    return out;
-}
-
-bool Engine::SetActiveScene(const std::string& name) {
-    Scene* s = GetSceneByName(name);
-    if (!s) {
-        LogError("SetActiveScene: scene '" + name + "' is not loaded");
-        return false;
-    }
-    activeScene_ = s;
-    return true;
-}
-
-Scene* Engine::BuildScene(const std::string& name) {
-    auto it = sceneBuilders_.find(name);
-    SceneBuilder builder = it != sceneBuilders_.end() ? it->second : sceneLoader_;
-    if (!builder) {
-        LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
-        return nullptr;
-    }
-    auto scene = std::make_unique<Scene>(name);
-    Scene* raw = scene.get();
-    scenes_.push_back(std::move(scene));
-    Scene* savedActive = activeScene_;
-    activeScene_ = raw;
-    bool ok = builder(*raw);
-    activeScene_ = savedActive;
-    if (!ok) {
-        LogError("Scene '" + name + "' couldn't be loaded");
-        for (auto it2 = scenes_.begin(); it2 != scenes_.end(); ++it2)
-            if (it2->get() == raw) {
-                scenes_.erase(it2);
-                break;
-            }
-        return nullptr;
-    }
-    TraceRecord r = TraceRecord::object();
-    r["op"] = "load";
-    r["name"] = name;
-    Trace::Get().Emit("scene", std::move(r));
-    return raw;
-}
-
-void Engine::ActivateScene(Scene* scene) {
-    scene->activated_ = true;
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& r : scene->roots_) roots.emplace_back(r.get());
-    for (auto& r : roots) {
-        GameObject* o = r.Get();
-        if (o && o->activeSelf_ && !o->activeInHierarchy_) OnActivationChanged(o, true);
-    }
-}
-
-void Engine::UnloadSceneNow(Scene* scene) {
-    // Objects that destroy hooks create must not land in the dying scene.
-    if (activeScene_ == scene) {
-        activeScene_ = nullptr;
-        for (const auto& s : scenes_)
-            if (s.get() != scene) {
-                activeScene_ = s.get();
-                break;
-            }
-    }
-    // Hooks root by root, again for roots the hooks made; then the scene goes at once.
-    for (;;) {
-        std::vector<Ref<GameObject>> roots;
-        for (const auto& r : scene->roots_)
-            if (!r->destroying_) roots.emplace_back(r.get());
-        if (roots.empty()) break;
-        for (auto& r : roots)
-            if (GameObject* o = r.Get()) DestroyNow(o, true, false);
-    }
-    scene->roots_.clear();
-    std::string name = scene->name_;
-    for (auto it = scenes_.begin(); it != scenes_.end(); ++it)
-        if (it->get() == scene) {
-            scene->loaded_ = false;
-            auto owned = std::move(*it);
-            scenes_.erase(it);
-            break;
-        }
-    if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
-    TraceRecord rec = TraceRecord::object();
-    rec["op"] = "unload";
-    rec["name"] = name;
-    Trace::Get().Emit("scene", std::move(rec));
-}
-
-Scene* Engine::LoadSceneNow(const std::string& name) {
-    std::vector<Scene*> old = LoadedScenes();
-    // Build first: a scene that cannot be built leaves the loaded ones alone.
-    Scene* s = BuildScene(name);
-    if (!s) return nullptr;
-    activeScene_ = s;
-    for (Scene* o : old) UnloadSceneNow(o);
-    activeScene_ = s;
-    ActivateScene(s);
-    return s;
-}
-
-void Engine::LoadScene(const std::string& name) {
-    pendingSingleLoad_ = name;
-    pendingSingleFrame_ = clock_.frameCount;
-}
-
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, bool additive) {
-    auto op = std::make_shared<AsyncOperation>();
-    sceneOps_.push_back({name, additive, false, 0, clock_.frameCount, op});
-    return op;
-}
-
-std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name) {
-    auto op = std::make_shared<AsyncOperation>();
-    if (!GetSceneByName(name)) {
-        LogError("UnloadSceneAsync: scene '" + name + "' is not loaded");
-        return nullptr;
-    }
-    sceneOps_.push_back({name, false, true, 0, clock_.frameCount, op});
-    return op;
-}
-
-void Engine::DoSceneWork() {
-    if (!pendingSingleLoad_.empty() && pendingSingleFrame_ < clock_.frameCount) {
-        // Objects made last frame start (and mark themselves persistent) first.
-        RunPendingStarts();
-        std::string name = std::move(pendingSingleLoad_);
-        pendingSingleLoad_.clear();
-        LoadSceneNow(name);
-    }
-    while (!sceneOps_.empty()) {
-        PendingOp& p = sceneOps_.front();
-        if (p.requestedFrame >= clock_.frameCount) break;
-        if (p.unload) {
-            if (Scene* s = GetSceneByName(p.name)) UnloadSceneNow(s);
-            auto op = p.op;
-            sceneOps_.pop_front();
-            op->Finish();
-            continue;
-        }
-        const LoadScript& script = loadScripts_.count(p.name) ? loadScripts_[p.name] : LoadScript{};
-        bool wasReady = p.op->progress >= 0.9f - 1e-6f;
-        if (!wasReady) {
-            p.framesDone++;
-            float prog;
-            if (!script.progress.empty()) {
-                std::size_t i = std::min<std::size_t>(p.framesDone - 1, script.progress.size() - 1);
-                prog = script.progress[i];
-                if (static_cast<std::size_t>(p.framesDone) >= script.progress.size()) prog = 0.9f;
-            } else {
-                prog = 0.9f * std::min(1.0f, static_cast<float>(p.framesDone) / script.frames);
-            }
-            p.op->progress = std::min(prog, 0.9f);
-        }
-        if (p.op->progress < 0.9f - 1e-6f || !p.op->allowSceneActivation) break;
-        PendingOp done = std::move(p);
-        sceneOps_.pop_front();
-        std::vector<Scene*> old = LoadedScenes();
-        if (!done.additive) RunPendingStarts();
-        Scene* s = BuildScene(done.name);
-        if (s && !done.additive) {
-            activeScene_ = s;
-            for (Scene* o : old) UnloadSceneNow(o);
-        }
-        if (s) {
-            // The newly activated scene becomes active, so objects its wake
-            // creates live in it rather than in the scene that loaded it.
-            activeScene_ = s;
-            ActivateScene(s);
-        }
-        done.op->Finish();
-        break;
-    }
 }
 
 // ---- quit ----
@@ -724,27 +517,20 @@ void Engine::Quit() {
     auto collectScene = [&](Scene& s) {
         for (const auto& r : s.roots_) CollectSubtree(r.get(), false, all);
     };
-    for (auto& s : scenes_) collectScene(*s);
-    collectScene(*persistent_);
+    for (auto& s : scenes_->scenes()) collectScene(*s);
+    collectScene(*scenes_->persistentScene());
     for (auto& r : all) {
         if (!r.Get()) continue;
         for (auto& c : ComponentRefs(r.Get()))
             if (c.Get()) c->OnApplicationQuit();
     }
     std::vector<Ref<GameObject>> roots;
-    for (auto& s : scenes_)
+    for (auto& s : scenes_->scenes())
         for (const auto& r : s->roots_) roots.emplace_back(r.get());
-    for (const auto& r : persistent_->roots_) roots.emplace_back(r.get());
+    for (const auto& r : scenes_->persistentScene()->roots_) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (GameObject* o = r.Get()) DestroyNow(o, true);
     FlushDestroys();
-}
-
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    std::vector<GameObject*> out;
-    out.reserve(roots_.size());
-    for (const auto& r : roots_) out.push_back(r.get());
-    return out;
 }
 
 // ---- static object functions ----

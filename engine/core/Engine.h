@@ -16,6 +16,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -108,26 +109,35 @@ public:
     }
     GameObject* FindByPath(const std::string& path) const;
 
-    // Scenes.
-    using SceneBuilder = std::function<bool(Scene&)>;
+    // Scenes (see SceneManager).
+    using SceneBuilder = SceneManager::SceneBuilder;
     // Builds a named scene's objects; tried before the asset loader.
-    void RegisterSceneBuilder(const std::string& name, SceneBuilder builder);
+    void RegisterSceneBuilder(const std::string& name, SceneBuilder builder) {
+        scenes_->RegisterSceneBuilder(name, std::move(builder));
+    }
     // Fallback for names without a builder (the asset format installs it).
-    void SetSceneLoader(SceneBuilder loader) { sceneLoader_ = std::move(loader); }
+    void SetSceneLoader(SceneBuilder loader) { scenes_->SetSceneLoader(std::move(loader)); }
     // Loads and activates at once, outside the frame loop (start-up and tests).
-    Scene* LoadSceneNow(const std::string& name);
-    void LoadScene(const std::string& name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive);
-    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    Scene* LoadSceneNow(const std::string& name) { return scenes_->LoadSceneNow(name); }
+    void LoadScene(const std::string& name) { scenes_->LoadScene(name); }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive) {
+        return scenes_->LoadSceneAsync(name, additive);
+    }
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name) {
+        return scenes_->UnloadSceneAsync(name);
+    }
     // Frames a scene load takes (progress 0.9 is reached on the last one), or
     // an explicit list of progress values per frame.
-    void ScriptSceneLoad(const std::string& name, int frames, std::vector<float> progress = {});
-    Scene* GetActiveScene() const { return activeScene_; }
-    bool SetActiveScene(const std::string& name);
-    Scene* GetSceneByName(const std::string& name) const;
+    void ScriptSceneLoad(const std::string& name, int frames, std::vector<float> progress = {}) {
+        scenes_->ScriptSceneLoad(name, frames, std::move(progress));
+    }
+    Scene* GetActiveScene() const { return scenes_->GetActiveScene(); }
+    bool SetActiveScene(const std::string& name) { return scenes_->SetActiveScene(name); }
+    Scene* GetSceneByName(const std::string& name) const { return scenes_->GetSceneByName(name); }
     bool IsSceneLoaded(const std::string& name) const { return GetSceneByName(name) != nullptr; }
-    std::vector<Scene*> LoadedScenes() const;
-    Scene* persistentScene() { return persistent_.get(); }
+    std::vector<Scene*> LoadedScenes() const { return scenes_->LoadedScenes(); }
+    Scene* persistentScene() { return scenes_->persistentScene(); }
+    SceneManager& sceneManager() { return *scenes_; }
 
     // Per-frame work of a module, run in its phase in registration order.
     void AddSystem(Phase phase, std::function<void()> fn);
@@ -166,16 +176,13 @@ public:
 private:
     friend class GameObject;
     friend class Transform;
+    friend class SceneManager;
     template <class F>
     void ForEachActiveObject(F&& f) const;
     bool ForEachActiveIn(const Scene& s, const std::function<bool(GameObject*)>& f) const;
     void RunSystems(Phase p);
     void DestroyNow(GameObject* obj, bool runHooks, bool detach = true);
     void DestroyComponentNow(Component* c);
-    void UnloadSceneNow(Scene* scene);
-    Scene* BuildScene(const std::string& name);
-    void ActivateScene(Scene* scene);
-    void DoSceneWork();
     void FixedSteps();
     void RunUpdates(int which);
     void QueueStart(Component* c);
@@ -192,27 +199,7 @@ private:
     Engine* previous_ = nullptr;
     double fixedAccum_ = 0;
 
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    std::unique_ptr<Scene> persistent_;
-    Scene* activeScene_ = nullptr;
-    std::map<std::string, SceneBuilder> sceneBuilders_;
-    SceneBuilder sceneLoader_;
-    struct LoadScript {
-        int frames = 3;
-        std::vector<float> progress;
-    };
-    std::map<std::string, LoadScript> loadScripts_;
-    struct PendingOp {
-        std::string name;
-        bool additive = false;
-        bool unload = false;
-        int framesDone = 0;
-        long long requestedFrame = 0;
-        std::shared_ptr<AsyncOperation> op;
-    };
-    std::deque<PendingOp> sceneOps_;
-    std::string pendingSingleLoad_;
-    long long pendingSingleFrame_ = -1;
+    std::unique_ptr<SceneManager> scenes_;
 
     std::vector<Ref<Component>> startQueue_;
     std::vector<Component*> updateList_;
@@ -238,9 +225,9 @@ private:
 template <class F>
 void Engine::ForEachActiveObject(F&& f) const {
     std::function<bool(GameObject*)> fn = f;
-    for (const auto& s : scenes_)
+    for (const auto& s : scenes_->scenes())
         if (!ForEachActiveIn(*s, fn)) return;
-    if (persistent_) ForEachActiveIn(*persistent_, fn);
+    if (Scene* p = scenes_->persistentScene()) ForEachActiveIn(*p, fn);
 }
 
 // Static object functions in the engine's usual spelling.

@@ -85,14 +85,14 @@ public:
         std::vector<L> snapshot = listeners_;
         bool pruned = false;
         for (auto& l : snapshot) {
-            if (l.hasOwner && !Registry::Get().Resolve(l.key.owner)) {
+            if (l.hasOwner && !EntityRegistry::Get().Resolve(l.key.owner)) {
                 pruned = true;
                 continue;
             }
             l.fn(args...);
         }
         if (pruned) {
-            std::erase_if(listeners_, [](const L& l) { return l.hasOwner && !Registry::Get().Resolve(l.key.owner); });
+            std::erase_if(listeners_, [](const L& l) { return l.hasOwner && !EntityRegistry::Get().Resolve(l.key.owner); });
             LogInfo("Event: skipped listeners of destroyed owners");
         }
     }

@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 

@@ -183,7 +183,7 @@ void UiSystem::SyncElement(Transform* t) {
 }
 
 void UiSystem::PruneRecords() {
-    std::erase_if(layout_, [](const auto& kv) { return !Registry::Get().Resolve(kv.second.owner); });
+    std::erase_if(layout_, [](const auto& kv) { return !EntityRegistry::Get().Resolve(kv.second.owner); });
 }
 
 void UiSystem::RebuildGraphics() {
