@@ -9,28 +9,48 @@
 
 namespace engine {
 
-static ScreenState& S() { return InputFeed::Get().screen; }
+namespace {
+// Read by the screen facades when no engine runs: the default screen.
+const ScreenState kNoScreen;
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-Rect Screen::safeArea() { return S().safeArea; }
-int Screen::orientation() { return S().orientation; }
-void Screen::Set(int w, int h) {
-    S().width = std::max(1, w);
-    S().height = std::max(1, h);
+const ScreenState& Read(const char* facade) {
+    return Engine::CurrentFor(facade) ? InputFeed::Get().screen : kNoScreen;
 }
-void Screen::SetSafeArea(Rect r) { S().safeArea = r; }
-void Screen::SetOrientation(int o) { S().orientation = o; }
+ScreenState* Write(const char* facade) {
+    return Engine::CurrentFor(facade) ? &InputFeed::Get().screen : nullptr;
+}
+}  // namespace
+
+int Screen::width() { return Read("Screen.width").width; }
+int Screen::height() { return Read("Screen.height").height; }
+Rect Screen::safeArea() { return Read("Screen.safeArea").safeArea; }
+int Screen::orientation() { return Read("Screen.orientation").orientation; }
+void Screen::Set(int w, int h) {
+    if (ScreenState* s = Write("Screen.Set")) {
+        s->width = std::max(1, w);
+        s->height = std::max(1, h);
+    }
+}
+void Screen::SetSafeArea(Rect r) {
+    if (ScreenState* s = Write("Screen.safeArea")) s->safeArea = r;
+}
+void Screen::SetOrientation(int o) {
+    if (ScreenState* s = Write("Screen.orientation")) s->orientation = o;
+}
 
 Camera* Camera::main() {
-    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+    Engine* e = Engine::CurrentFor("Camera.main");
+    if (!e) return nullptr;
+    for (Camera* c : e->FindObjectsOfType<Camera>())
         if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+    Engine* e = Engine::CurrentFor("Camera.allCameras");
+    if (!e) return out;
+    for (Camera* c : e->FindObjectsOfType<Camera>())
         if (c->enabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;

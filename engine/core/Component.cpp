@@ -21,10 +21,17 @@ void Component::SetEnabled(bool on) {
 std::string Component::TypeName() const { return typeid(*this).name(); }
 
 Coroutine Component::StartCoroutine(Routine routine, std::string name) {
-    return Engine::Current().scheduler().Start(this, std::move(routine), std::move(name));
+    Engine* e = Engine::CurrentFor("StartCoroutine");
+    return e ? e->scheduler().Start(this, std::move(routine), std::move(name)) : Coroutine{};
 }
-void Component::StopCoroutine(const Coroutine& c) { Engine::Current().scheduler().Stop(c); }
-void Component::StopCoroutine(const std::string& name) { Engine::Current().scheduler().StopByName(this, name); }
-void Component::StopAllCoroutines() { Engine::Current().scheduler().StopAll(this); }
+void Component::StopCoroutine(const Coroutine& c) {
+    if (Engine* e = Engine::CurrentFor("StopCoroutine")) e->scheduler().Stop(c);
+}
+void Component::StopCoroutine(const std::string& name) {
+    if (Engine* e = Engine::CurrentFor("StopCoroutine")) e->scheduler().StopByName(this, name);
+}
+void Component::StopAllCoroutines() {
+    if (Engine* e = Engine::CurrentFor("StopAllCoroutines")) e->scheduler().StopAll(this);
+}
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
@@ -10,6 +12,8 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+// Facades already reported as called without an engine.
+std::set<std::string, std::less<>> g_facadesWithoutEngine;
 
 void CollectSubtree(GameObject* root, bool onlyActiveSelf, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(root);
@@ -29,6 +33,7 @@ Engine::Engine(EngineConfig config)
     : config_(config), scheduler_(std::make_unique<Scheduler>()), scenes_(std::make_unique<SceneManager>(*this)) {
     previous_ = g_current;
     g_current = this;
+    g_facadesWithoutEngine.clear();
     clock_.fixedDeltaTime = config.fixedDeltaTime;
     random_.InitState(config.seed);
     Trace::Get().SetStamp([this] { return std::pair<long long, double>{clock_.frameCount, clock_.time}; });
@@ -52,6 +57,13 @@ Engine::~Engine() {
 
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Engine* Engine::CurrentFor(const char* facade) {
+    if (g_current) return g_current;
+    if (g_facadesWithoutEngine.emplace(facade).second)
+        LogError(std::string(facade) + " called with no engine running; ignored");
+    return nullptr;
+}
 
 // ---- frame loop ----
 
@@ -536,11 +548,21 @@ void Engine::Quit() {
 // ---- static object functions ----
 
 namespace object {
-void Destroy(GameObject* obj, float delay) { Engine::Current().Destroy(obj, delay); }
-void Destroy(Component* c, float delay) { Engine::Current().Destroy(c, delay); }
-void DestroyImmediate(GameObject* obj) { Engine::Current().DestroyImmediate(obj); }
-void DestroyImmediate(Component* c) { Engine::Current().DestroyImmediate(c); }
-void DontDestroyOnLoad(GameObject* obj) { Engine::Current().DontDestroyOnLoad(obj); }
+void Destroy(GameObject* obj, float delay) {
+    if (Engine* e = Engine::CurrentFor("Object.Destroy")) e->Destroy(obj, delay);
+}
+void Destroy(Component* c, float delay) {
+    if (Engine* e = Engine::CurrentFor("Object.Destroy")) e->Destroy(c, delay);
+}
+void DestroyImmediate(GameObject* obj) {
+    if (Engine* e = Engine::CurrentFor("Object.DestroyImmediate")) e->DestroyImmediate(obj);
+}
+void DestroyImmediate(Component* c) {
+    if (Engine* e = Engine::CurrentFor("Object.DestroyImmediate")) e->DestroyImmediate(c);
+}
+void DontDestroyOnLoad(GameObject* obj) {
+    if (Engine* e = Engine::CurrentFor("Object.DontDestroyOnLoad")) e->DontDestroyOnLoad(obj);
+}
 }  // namespace object
 
 }  // namespace engine

@@ -63,6 +63,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // For static facades: the current engine, or none after one error line
+    // naming the facade (once per facade until an engine starts again).
+    static Engine* CurrentFor(const char* facade);
 
     // One frame. Real runs pass measured time, clamped to 1/3 s.
     void Step(float dt);

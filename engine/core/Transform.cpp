@@ -138,14 +138,25 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Vector3 wp = position();
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
+    Engine* engine = Engine::CurrentFor("Transform.SetParent");
+    if (!engine) return;
+    // Everything is checked before the object leaves its owner: a refused
+    // move must leave it where it was, never free it.
     Scene* targetScene = nullptr;
     if (!newParent) {
         targetScene = self->scene();
-        if (!targetScene && Engine::HasCurrent()) targetScene = Engine::Current().GetActiveScene();
+        if (!targetScene) targetScene = engine->GetActiveScene();
+        if (!targetScene) {
+            LogError("SetParent: no scene to hold the object");
+            return;
+        }
+    }
+    if (!self->parent_ && !self->scene_) {
+        LogError("SetParent: the object is not in a scene or under a parent");
+        return;
     }
     bool was = self->activeInHierarchy_;
-    std::unique_ptr<GameObject> owned;
-    if (Engine::HasCurrent()) owned = Engine::Current().Detach(self);
+    std::unique_ptr<GameObject> owned = engine->Detach(self);
     if (!owned) return;
     if (newParent) {
         self->parent_ = newParent->owner_;
@@ -153,10 +164,6 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         newParent->owner_->children_.push_back(std::move(owned));
     } else {
         self->parent_ = nullptr;
-        if (!targetScene) {
-            LogError("SetParent: no scene to hold the object");
-            return;
-        }
         self->scene_ = targetScene;
         targetScene->roots_.push_back(std::move(owned));
     }
@@ -169,7 +176,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     }
     bool parentActive = self->parent_ ? self->parent_->activeInHierarchy_ : (self->scene_ && self->scene_->activated());
     bool now = self->activeSelf_ && parentActive;
-    if (was != now && Engine::HasCurrent()) Engine::Current().OnActivationChanged(self, now);
+    if (was != now) engine->OnActivationChanged(self, now);
 }
 
 }  // namespace engine

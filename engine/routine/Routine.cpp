@@ -1,13 +1,24 @@
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
-void Routine::promise_type::unhandled_exception() { LogError("Routine raised an exception; it is stopped"); }
+void Routine::promise_type::unhandled_exception() {
+    std::string what = "an exception that is not a std::exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    LogError("Routine raised an exception; it is stopped: " + what);
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -212,4 +213,31 @@ TEST_F(RoutineTest, DestroyingHostStopsItsRoutines) {
     engine.Destroy(obj);
     engine.StepSeconds(0.2f);
     EXPECT_TRUE(log.empty());
+}
+
+namespace {
+struct NotAStdException {};
+
+Routine Throws(bool standard) {
+    co_await NextFrame();
+    if (standard) throw std::runtime_error("the jar is empty");
+    throw NotAStdException{};
+}
+}  // namespace
+
+TEST_F(RoutineTest, AThrowingRoutineLogsWhatItThrewAndStops) {
+    struct Case {
+        bool standard;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, "the jar is empty"}, Case{false, "an exception that is not a std::exception"}}) {
+        SCOPED_TRACE(c.text);
+        LogSink::Get().Clear();
+        Coroutine running = host->StartCoroutine(Throws(c.standard));
+        Frame();
+        EXPECT_TRUE(LogSink::Get().Contains(std::string("Routine raised an exception; it is stopped: ") + c.text,
+                                            LogLevel::Error));
+        EXPECT_FALSE(running.IsRunning());
+        Frame();
+    }
 }
