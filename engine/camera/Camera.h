@@ -38,10 +38,18 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
     RenderTexture* targetTexture = nullptr;
 
-    // The first enabled camera on an active object tagged "MainCamera".
+    Camera();
+    ~Camera() override;
+
+    // The first enabled camera on an active object tagged "MainCamera", in
+    // hierarchy order (scene load order, the persistent scene last, pre-order).
     static Camera* main();
-    // Enabled cameras on active objects, lowest depth first.
+    // Enabled cameras on active objects, lowest depth first, then hierarchy order.
     static std::vector<Camera*> allCameras();
+
+    // Joins the engine's camera list (kept in hierarchy order) if it is not in it.
+    void Awake() override;
+    void OnEnable() override;
 
     // The viewport rect cut at the screen edge.
     Rect EffectiveRect() const;

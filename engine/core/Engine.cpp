@@ -41,7 +41,7 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     scheduler_->Clear();
-    updateList_.clear();
+    for (auto& h : hooks_) h.items.clear();
     startQueue_.clear();
     scenes_->Clear();
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
@@ -182,9 +182,11 @@ void Engine::FixedSteps() {
 }
 
 void Engine::RunUpdates(int which) {
-    std::size_t n = updateList_.size();
-    for (std::size_t i = 0; i < n && i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
+    // `which`: 0 update, 1 late update, 2 fixed update.
+    HookList& list = hooks_[which == 0 ? 1 : which == 1 ? 2 : 0];
+    std::size_t n = list.items.size();
+    for (std::size_t i = 0; i < n && i < list.items.size(); ++i) {
+        Component* c = list.items[i];
         if (!c || !c->enabled_ || c->destroyed_ || !c->gameObject_->activeInHierarchy_) continue;
         switch (which) {
             case 0: c->Update(); break;
@@ -192,16 +194,34 @@ void Engine::RunUpdates(int which) {
             default: c->FixedUpdate(); break;
         }
     }
-    if (updateHoles_ > 64 && updateHoles_ * 2 > updateList_.size()) {
+    if (list.holes > 64 && list.holes * 2 > list.items.size()) {
+        int k = static_cast<int>(&list - hooks_);
         std::vector<Component*> kept;
-        kept.reserve(updateList_.size() - updateHoles_);
-        for (Component* c : updateList_)
+        kept.reserve(list.items.size() - list.holes);
+        for (Component* c : list.items)
             if (c) {
-                c->updateSlot_ = static_cast<int>(kept.size());
+                c->hookSlot_[k] = static_cast<int>(kept.size());
                 kept.push_back(c);
             }
-        updateList_.swap(kept);
-        updateHoles_ = 0;
+        list.items.swap(kept);
+        list.holes = 0;
+    }
+}
+
+std::size_t Engine::FrameHookCount(Component::FrameHook hook) const {
+    const HookList& list = hooks_[hook == Component::kFixedUpdate ? 0 : hook == Component::kUpdate ? 1 : 2];
+    return list.items.size() - list.holes;
+}
+
+void Engine::LeaveHookLists(Component* c) {
+    for (int k = 0; k < 3; ++k) {
+        int slot = c->hookSlot_[k];
+        HookList& list = hooks_[k];
+        if (slot >= 0 && slot < static_cast<int>(list.items.size()) && list.items[slot] == c) {
+            list.items[slot] = nullptr;
+            ++list.holes;
+        }
+        c->hookSlot_[k] = -1;
     }
 }
 
@@ -223,8 +243,12 @@ void Engine::RunPendingStarts() {
             c->startQueued_ = false;
             if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            c->updateSlot_ = static_cast<int>(updateList_.size());
-            updateList_.push_back(c);
+            unsigned hooks = c->OverriddenFrameHooks();
+            for (int k = 0; k < 3; ++k) {
+                if (!(hooks & (1u << k))) continue;
+                c->hookSlot_[k] = static_cast<int>(hooks_[k].items.size());
+                hooks_[k].items.push_back(c);
+            }
             c->Start();
         }
     }
@@ -424,11 +448,7 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     if (!ref.Get()) return;
     if (c->routineCount_ > 0) scheduler_->StopAll(c);
-    if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) &&
-        updateList_[c->updateSlot_] == c) {
-        updateList_[c->updateSlot_] = nullptr;
-        ++updateHoles_;
-    }
+    LeaveHookLists(c);
     GameObject* o = c->gameObject_;
     auto& list = o->components_;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -460,11 +480,7 @@ void Engine::DestroyNow(GameObject* obj, bool runHooks, bool detach) {
             }
             if (!cref.Get()) continue;
             if (c->routineCount_ > 0) scheduler_->StopAll(c);
-            if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) &&
-                updateList_[c->updateSlot_] == c) {
-                updateList_[c->updateSlot_] = nullptr;
-                ++updateHoles_;
-            }
+            LeaveHookLists(c);
         }
     }
     GameObject* root = rootRef.Get();
@@ -488,6 +504,7 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
     if (!owned) return;
     obj->scene_ = persistent;
     persistent->roots_.push_back(std::move(owned));
+    NoteHierarchyChanged();
 }
 
 bool Engine::ForEachActiveIn(const Scene& s, const std::function<bool(GameObject*)>& f) const {
@@ -501,6 +518,19 @@ bool Engine::ForEachActiveIn(const Scene& s, const std::function<bool(GameObject
     for (const auto& r : s.roots_)
         if (!visit(r.get())) return false;
     return true;
+}
+
+std::vector<int> Engine::HierarchyPath(const GameObject* o) const {
+    std::vector<int> path;
+    for (const GameObject* g = o; g; g = g->parent()) path.push_back(g->transform()->GetSiblingIndex());
+    const auto& loaded = scenes_->scenes();
+    Scene* s = o->scene();
+    int index = static_cast<int>(loaded.size()) + (s == scenes_->persistentScene() ? 0 : 1);
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        if (loaded[i].get() == s) index = static_cast<int>(i);
+    path.push_back(index);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 GameObject* Engine::FindByPath(const std::string& path) const {

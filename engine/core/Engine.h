@@ -111,6 +111,14 @@ public:
         return out;
     }
     GameObject* FindByPath(const std::string& path) const;
+    // Scene index (load order, the persistent scene after the loaded ones,
+    // none last), then sibling indices from the root down: pre-order compares
+    // these lexicographically.
+    std::vector<int> HierarchyPath(const GameObject* o) const;
+    // Bumped whenever objects change place in the hierarchy, so lists kept
+    // in hierarchy order know when to sort again.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChanged() { ++hierarchyVersion_; }
 
     // Scenes (see SceneManager).
     using SceneBuilder = SceneManager::SceneBuilder;
@@ -175,6 +183,8 @@ public:
     void OnComponentAttached(Component* c);
     void FlushDestroys();
     void RunPendingStarts();
+    // Components in the list of one per-frame hook (destroyed ones excluded).
+    std::size_t FrameHookCount(Component::FrameHook hook) const;
 
 private:
     friend class GameObject;
@@ -201,12 +211,19 @@ private:
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
     double fixedAccum_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;
 
     std::unique_ptr<SceneManager> scenes_;
 
     std::vector<Ref<Component>> startQueue_;
-    std::vector<Component*> updateList_;
-    std::size_t updateHoles_ = 0;
+    // Started components whose class overrides the hook, in order of first
+    // start: fixed update, update, late update. Destroyed ones leave a hole.
+    struct HookList {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+    HookList hooks_[3];
+    void LeaveHookLists(Component* c);
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     struct TimedDestroy {

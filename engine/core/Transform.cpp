@@ -45,6 +45,7 @@ void Transform::SetSiblingIndex(int index) {
     auto item = std::move((*list)[cur]);
     list->erase(list->begin() + cur);
     list->insert(list->begin() + index, std::move(item));
+    if (Engine::HasCurrent()) Engine::Current().NoteHierarchyChanged();
 }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -93,6 +94,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -103,6 +105,13 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion q) {
     Transform* p = parent();
     localRotation_ = p ? (p->rotation().Inverse() * q).Normalized() : q.Normalized();
+    Touch();
+}
+
+std::uint64_t Transform::worldStamp() const {
+    std::uint64_t s = stamp_;
+    for (const GameObject* o = owner_->parent_; o; o = o->parent_) s = std::max(s, o->transform_.stamp_);
+    return s;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -174,6 +183,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
+    Touch();
+    engine->NoteHierarchyChanged();
     bool parentActive = self->parent_ ? self->parent_->activeInHierarchy_ : (self->scene_ && self->scene_->activated());
     bool now = self->activeSelf_ && parentActive;
     if (was != now) engine->OnActivationChanged(self, now);

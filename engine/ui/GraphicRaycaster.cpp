@@ -102,14 +102,15 @@ void Visit(const GameObject* o, const Frame& f, const CastContext& cx, std::vect
     Graphic* graphics[8];
     int count = 0;
     for (const auto& c : o->components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        if (c->IsKind(Component::kGraphicKind)) {
+            auto* g = static_cast<Graphic*>(c.get());
             if (count < 8)
                 graphics[count++] = g;
             else
                 TestGraphic(g, f, cx, path);
-        } else if (!root) {
-            auto* canvas = dynamic_cast<const Canvas*>(c.get());
-            if (canvas && canvas != cx.canvas && canvas->enabled()) return;
+        } else if (!root && c->IsKind(Component::kCanvasKind)) {
+            auto* canvas = static_cast<const Canvas*>(c.get());
+            if (canvas != cx.canvas && canvas->enabled()) return;
         }
     }
     for (int i = 0; i < count; ++i) TestGraphic(graphics[i], f, cx, path);
