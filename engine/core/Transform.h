@@ -19,6 +19,12 @@ struct RectData {
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
+    // What the UI layout last saw of this element, for the object with this
+    // id (a copied rect carries another object's id, so it starts afresh).
+    struct Seen {
+        std::uint64_t owner = 0;
+        Vector2 local, anchored;
+    } seen;
 };
 
 class Transform {
