@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <set>
 #include <string>
@@ -44,7 +45,11 @@ Engine::~Engine() {
     for (auto& h : hooks_) h.items.clear();
     startQueue_.clear();
     scenes_->Clear();
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    // A service going may still look up those made before it.
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+        serviceSlots_[it->second] = nullptr;
+        services_.erase(it->first);
+    }
     scheduler_.reset();
     g_current = previous_;
     if (g_current) {
@@ -57,6 +62,11 @@ Engine::~Engine() {
 
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+std::size_t Engine::NextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 Engine* Engine::CurrentFor(const char* facade) {
     if (g_current) return g_current;

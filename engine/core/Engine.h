@@ -12,6 +12,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -155,20 +156,23 @@ public:
     // Thread-safe; drained on the main thread in phase 6.
     void PostMain(std::function<void()> fn);
 
+    // Each service type has a slot number of its own, so a lookup is an index.
     template <class T>
     T& GetService() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        const std::size_t slot = ServiceSlot<T>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<T*>(serviceSlots_[slot]);
         auto s = std::make_unique<T>(*this);
         T& ref = *s;
         services_.emplace(std::type_index(typeid(T)), std::move(s));
-        serviceOrder_.push_back(std::type_index(typeid(T)));
+        serviceOrder_.push_back({std::type_index(typeid(T)), slot});
+        if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &ref;
         return ref;
     }
     template <class T>
     T* FindService() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = ServiceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     // Quit: every component gets its quit hook, then every object goes.
@@ -238,8 +242,16 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
 
+    template <class T>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = NextServiceSlot();
+        return slot;
+    }
+    static std::size_t NextServiceSlot();
+
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::pair<std::type_index, std::size_t>> serviceOrder_;
+    std::vector<Service*> serviceSlots_;
 };
 
 template <class F>
