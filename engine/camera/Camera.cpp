@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,29 +11,108 @@
 
 namespace engine {
 
-static ScreenState& S() { return InputFeed::Get().screen; }
+namespace {
+// Read by the screen facades when no engine runs: the default screen.
+const ScreenState kNoScreen;
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
-Rect Screen::safeArea() { return S().safeArea; }
-int Screen::orientation() { return S().orientation; }
-void Screen::Set(int w, int h) {
-    S().width = std::max(1, w);
-    S().height = std::max(1, h);
+const ScreenState& Read(const char* facade) {
+    return Engine::CurrentFor(facade) ? InputFeed::Get().screen : kNoScreen;
 }
-void Screen::SetSafeArea(Rect r) { S().safeArea = r; }
-void Screen::SetOrientation(int o) { S().orientation = o; }
+ScreenState* Write(const char* facade) {
+    return Engine::CurrentFor(facade) ? &InputFeed::Get().screen : nullptr;
+}
+}  // namespace
+
+int Screen::width() { return Read("Screen.width").width; }
+int Screen::height() { return Read("Screen.height").height; }
+Rect Screen::safeArea() { return Read("Screen.safeArea").safeArea; }
+int Screen::orientation() { return Read("Screen.orientation").orientation; }
+void Screen::Set(int w, int h) {
+    if (ScreenState* s = Write("Screen.Set")) {
+        s->width = std::max(1, w);
+        s->height = std::max(1, h);
+    }
+}
+void Screen::SetSafeArea(Rect r) {
+    if (ScreenState* s = Write("Screen.safeArea")) s->safeArea = r;
+}
+void Screen::SetOrientation(int o) {
+    if (ScreenState* s = Write("Screen.orientation")) s->orientation = o;
+}
+
+namespace {
+// Every camera of the engine, whatever its state, sorted in hierarchy order
+// when the list or the hierarchy changed. Cameras join when made and when
+// they wake or are enabled (a tree built before the engine); the readers
+// filter by the enabled-and-active state, so a camera switched, re-tagged
+// or moved mid-frame is seen at the next read.
+class CameraList : public Service {
+public:
+    explicit CameraList(Engine& engine) : engine_(engine) {}
+    static CameraList* For(Engine* e) { return e ? &e->GetService<CameraList>() : nullptr; }
+
+    void Add(Camera* c) {
+        Handle h = c->GetHandle();
+        for (const auto& r : cameras_)
+            if (r.GetHandle() == h) return;
+        cameras_.emplace_back(c);
+        sortedAt_ = 0;
+    }
+    void Remove(Camera* c) {
+        std::erase_if(cameras_, [c](const Ref<Camera>& r) { return r.Get() == c; });
+    }
+    // Enabled cameras on active objects, in hierarchy order.
+    std::vector<Camera*> Live() {
+        if (sortedAt_ != engine_.hierarchyVersion()) Sort();
+        std::vector<Camera*> out;
+        out.reserve(cameras_.size());
+        for (const auto& r : cameras_)
+            if (Camera* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
+        return out;
+    }
+
+private:
+    void Sort() {
+        std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
+        std::vector<std::pair<std::vector<int>, Ref<Camera>>> keyed;
+        keyed.reserve(cameras_.size());
+        for (const auto& r : cameras_)
+            keyed.emplace_back(r->gameObject() ? engine_.HierarchyPath(r->gameObject()) : std::vector<int>{INT32_MAX}, r);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) cameras_[i] = keyed[i].second;
+        sortedAt_ = engine_.hierarchyVersion();
+    }
+
+    Engine& engine_;
+    std::vector<Ref<Camera>> cameras_;
+    std::uint64_t sortedAt_ = 0;
+};
+}  // namespace
+
+Camera::Camera() {
+    if (CameraList* list = CameraList::For(Engine::HasCurrent() ? &Engine::Current() : nullptr)) list->Add(this);
+}
+
+Camera::~Camera() {
+    if (!Engine::HasCurrent()) return;
+    if (auto* list = Engine::Current().FindService<CameraList>()) list->Remove(this);
+}
+
+void Camera::Awake() { CameraList::For(&Engine::Current())->Add(this); }
+void Camera::OnEnable() { CameraList::For(&Engine::Current())->Add(this); }
 
 Camera* Camera::main() {
-    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
-        if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+    CameraList* list = CameraList::For(Engine::CurrentFor("Camera.main"));
+    if (!list) return nullptr;
+    for (Camera* c : list->Live())
+        if (c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
-        if (c->enabled()) out.push_back(c);
+    CameraList* list = CameraList::For(Engine::CurrentFor("Camera.allCameras"));
+    if (!list) return {};
+    std::vector<Camera*> out = list->Live();
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }

@@ -6,14 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
-
-struct Ray {
-    Vector3 origin;
-    Vector3 direction{0, 0, 1};
-    Vector3 GetPoint(float d) const { return origin + direction * d; }
-};
 
 // Screen size, safe area and orientation (0 unknown, 1 portrait,
 // 2 upside-down, 3 landscape-left, 4 landscape-right), as the platform reports.
@@ -43,10 +38,18 @@ public:
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
     RenderTexture* targetTexture = nullptr;
 
-    // The first enabled camera on an active object tagged "MainCamera".
+    Camera();
+    ~Camera() override;
+
+    // The first enabled camera on an active object tagged "MainCamera", in
+    // hierarchy order (scene load order, the persistent scene last, pre-order).
     static Camera* main();
-    // Enabled cameras on active objects, lowest depth first.
+    // Enabled cameras on active objects, lowest depth first, then hierarchy order.
     static std::vector<Camera*> allCameras();
+
+    // Joins the engine's camera list (kept in hierarchy order) if it is not in it.
+    void Awake() override;
+    void OnEnable() override;
 
     // The viewport rect cut at the screen edge.
     Rect EffectiveRect() const;

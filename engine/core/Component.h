@@ -66,9 +66,22 @@ public:
     // Runs on every component when the application quits, before objects go.
     virtual void OnApplicationQuit() {}
 
+    // Kinds the frame walks test often, set by the classes' constructors so a
+    // walk needs no dynamic_cast per component.
+    enum Kind : unsigned { kGraphicKind = 1, kCanvasKind = 2 };
+    bool IsKind(Kind k) const { return (kinds_ & k) != 0; }
+
+    // Bits of the per-frame hooks the dynamic class overrides.
+    enum FrameHook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    unsigned OverriddenFrameHooks() const;
+
+protected:
+    void AddKind(Kind k) { kinds_ |= k; }
+
 private:
     friend class Engine;
     friend class GameObject;
+    unsigned kinds_ = 0;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -77,7 +90,8 @@ private:
     bool startQueued_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
-    int updateSlot_ = -1;
+    // Place in the engine's fixed, update and late update lists (-1: not in it).
+    int hookSlot_[3] = {-1, -1, -1};
     int routineCount_ = 0;
     friend class Scheduler;
 };

@@ -1,7 +1,10 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
@@ -10,6 +13,8 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+// Facades already reported as called without an engine.
+std::set<std::string, std::less<>> g_facadesWithoutEngine;
 
 void CollectSubtree(GameObject* root, bool onlyActiveSelf, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(root);
@@ -25,24 +30,26 @@ std::vector<Ref<Component>> ComponentRefs(const GameObject* o) {
 }
 }  // namespace
 
-Engine::Engine(EngineConfig config) : config_(config), scheduler_(std::make_unique<Scheduler>()) {
+Engine::Engine(EngineConfig config)
+    : config_(config), scheduler_(std::make_unique<Scheduler>()), scenes_(std::make_unique<SceneManager>(*this)) {
     previous_ = g_current;
     g_current = this;
+    g_facadesWithoutEngine.clear();
     clock_.fixedDeltaTime = config.fixedDeltaTime;
     random_.InitState(config.seed);
-    persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", true);
-    persistent_->activated_ = true;
     Trace::Get().SetStamp([this] { return std::pair<long long, double>{clock_.frameCount, clock_.time}; });
 }
 
 Engine::~Engine() {
     scheduler_->Clear();
-    updateList_.clear();
+    for (auto& h : hooks_) h.items.clear();
     startQueue_.clear();
-    scenes_.clear();
-    persistent_.reset();
-    activeScene_ = nullptr;
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    scenes_->Clear();
+    // A service going may still look up those made before it.
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+        serviceSlots_[it->second] = nullptr;
+        services_.erase(it->first);
+    }
     scheduler_.reset();
     g_current = previous_;
     if (g_current) {
@@ -55,6 +62,18 @@ Engine::~Engine() {
 
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+std::size_t Engine::NextServiceSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+Engine* Engine::CurrentFor(const char* facade) {
+    if (g_current) return g_current;
+    if (g_facadesWithoutEngine.emplace(facade).second)
+        LogError(std::string(facade) + " called with no engine running; ignored");
+    return nullptr;
+}
 
 // ---- frame loop ----
 
@@ -87,7 +106,7 @@ void Engine::Step(float dt) {
     RunSystems(Phase::Clocks);
 
     phase_ = Phase::SceneWork;
-    DoSceneWork();
+    scenes_->DoSceneWork();
     RunSystems(Phase::SceneWork);
 
     phase_ = Phase::Start;
@@ -173,9 +192,11 @@ void Engine::FixedSteps() {
 }
 
 void Engine::RunUpdates(int which) {
-    std::size_t n = updateList_.size();
-    for (std::size_t i = 0; i < n && i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
+    // `which`: 0 update, 1 late update, 2 fixed update.
+    HookList& list = hooks_[which == 0 ? 1 : which == 1 ? 2 : 0];
+    std::size_t n = list.items.size();
+    for (std::size_t i = 0; i < n && i < list.items.size(); ++i) {
+        Component* c = list.items[i];
         if (!c || !c->enabled_ || c->destroyed_ || !c->gameObject_->activeInHierarchy_) continue;
         switch (which) {
             case 0: c->Update(); break;
@@ -183,16 +204,34 @@ void Engine::RunUpdates(int which) {
             default: c->FixedUpdate(); break;
         }
     }
-    if (updateHoles_ > 64 && updateHoles_ * 2 > updateList_.size()) {
+    if (list.holes > 64 && list.holes * 2 > list.items.size()) {
+        int k = static_cast<int>(&list - hooks_);
         std::vector<Component*> kept;
-        kept.reserve(updateList_.size() - updateHoles_);
-        for (Component* c : updateList_)
+        kept.reserve(list.items.size() - list.holes);
+        for (Component* c : list.items)
             if (c) {
-                c->updateSlot_ = static_cast<int>(kept.size());
+                c->hookSlot_[k] = static_cast<int>(kept.size());
                 kept.push_back(c);
             }
-        updateList_.swap(kept);
-        updateHoles_ = 0;
+        list.items.swap(kept);
+        list.holes = 0;
+    }
+}
+
+std::size_t Engine::FrameHookCount(Component::FrameHook hook) const {
+    const HookList& list = hooks_[hook == Component::kFixedUpdate ? 0 : hook == Component::kUpdate ? 1 : 2];
+    return list.items.size() - list.holes;
+}
+
+void Engine::LeaveHookLists(Component* c) {
+    for (int k = 0; k < 3; ++k) {
+        int slot = c->hookSlot_[k];
+        HookList& list = hooks_[k];
+        if (slot >= 0 && slot < static_cast<int>(list.items.size()) && list.items[slot] == c) {
+            list.items[slot] = nullptr;
+            ++list.holes;
+        }
+        c->hookSlot_[k] = -1;
     }
 }
 
@@ -214,8 +253,12 @@ void Engine::RunPendingStarts() {
             c->startQueued_ = false;
             if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            c->updateSlot_ = static_cast<int>(updateList_.size());
-            updateList_.push_back(c);
+            unsigned hooks = c->OverriddenFrameHooks();
+            for (int k = 0; k < 3; ++k) {
+                if (!(hooks & (1u << k))) continue;
+                c->hookSlot_[k] = static_cast<int>(hooks_[k].items.size());
+                hooks_[k].items.push_back(c);
+            }
             c->Start();
         }
     }
@@ -298,13 +341,7 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
         parent->gameObject()->children_.push_back(std::move(obj));
         return raw;
     }
-    Scene* s = activeScene_;
-    if (!s) {
-        scenes_.push_back(std::make_unique<Scene>("Untitled"));
-        s = scenes_.back().get();
-        s->activated_ = true;
-        activeScene_ = s;
-    }
+    Scene* s = &scenes_->ActiveOrUntitled();
     raw->scene_ = s;
     raw->activeInHierarchy_ = s->activated_;
     s->roots_.push_back(std::move(obj));
@@ -324,13 +361,7 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> obj, Transform* parent) {
         parent->gameObject()->children_.push_back(std::move(obj));
         parentActive = parent->gameObject()->activeInHierarchy_;
     } else {
-        Scene* s = activeScene_;
-        if (!s) {
-            scenes_.push_back(std::make_unique<Scene>("Untitled"));
-            s = scenes_.back().get();
-            s->activated_ = true;
-            activeScene_ = s;
-        }
+        Scene* s = &scenes_->ActiveOrUntitled();
         raw->parent_ = nullptr;
         raw->scene_ = s;
         s->roots_.push_back(std::move(obj));
@@ -427,11 +458,7 @@ void Engine::DestroyComponentNow(Component* c) {
     }
     if (!ref.Get()) return;
     if (c->routineCount_ > 0) scheduler_->StopAll(c);
-    if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) &&
-        updateList_[c->updateSlot_] == c) {
-        updateList_[c->updateSlot_] = nullptr;
-        ++updateHoles_;
-    }
+    LeaveHookLists(c);
     GameObject* o = c->gameObject_;
     auto& list = o->components_;
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -463,11 +490,7 @@ void Engine::DestroyNow(GameObject* obj, bool runHooks, bool detach) {
             }
             if (!cref.Get()) continue;
             if (c->routineCount_ > 0) scheduler_->StopAll(c);
-            if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(updateList_.size()) &&
-                updateList_[c->updateSlot_] == c) {
-                updateList_[c->updateSlot_] = nullptr;
-                ++updateHoles_;
-            }
+            LeaveHookLists(c);
         }
     }
     GameObject* root = rootRef.Get();
@@ -485,11 +508,13 @@ void Engine::DontDestroyOnLoad(GameObject* obj) {
         LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
-    if (obj->scene_ == persistent_.get()) return;
+    Scene* persistent = scenes_->persistentScene();
+    if (obj->scene_ == persistent) return;
     auto owned = Detach(obj);
     if (!owned) return;
-    obj->scene_ = persistent_.get();
-    persistent_->roots_.push_back(std::move(owned));
+    obj->scene_ = persistent;
+    persistent->roots_.push_back(std::move(owned));
+    NoteHierarchyChanged();
 }
 
 bool Engine::ForEachActiveIn(const Scene& s, const std::function<bool(GameObject*)>& f) const {
@@ -505,6 +530,19 @@ bool Engine::ForEachActiveIn(const Scene& s, const std::function<bool(GameObject
     return true;
 }
 
+std::vector<int> Engine::HierarchyPath(const GameObject* o) const {
+    std::vector<int> path;
+    for (const GameObject* g = o; g; g = g->parent()) path.push_back(g->transform()->GetSiblingIndex());
+    const auto& loaded = scenes_->scenes();
+    Scene* s = o->scene();
+    int index = static_cast<int>(loaded.size()) + (s == scenes_->persistentScene() ? 0 : 1);
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        if (loaded[i].get() == s) index = static_cast<int>(i);
+    path.push_back(index);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 GameObject* Engine::FindByPath(const std::string& path) const {
     auto slash = path.find('/');
     std::string rootName = path.substr(0, slash);
@@ -516,203 +554,10 @@ GameObject* Engine::FindByPath(const std::string& path) const {
         }
         return nullptr;
     };
-    for (const auto& s : scenes_)
+    for (const auto& s : scenes_->scenes())
         if (GameObject* o = search(*s)) return o;
-    if (persistent_) return search(*persistent_);
+    if (Scene* p = scenes_->persistentScene()) return search(*p);
     return nullptr;
-}
-
-// ---- scenes ----
-
-void Engine::RegisterSceneBuilder(const std::string& name, SceneBuilder builder) {
-    sceneBuilders_[name] = std::move(builder);
-}
-
-void Engine::ScriptSceneLoad(const std::string& name, int frames, std::vector<float> progress) {
-    loadScripts_[name] = {std::max(1, frames), std::move(progress)};
-}
-
-Scene* Engine::GetSceneByName(const std::string& name) const {
-    for (const auto& s : scenes_)
-        if (s->name_ == name) return s.get();
-    return nullptr;
-}
-
-std::vector<Scene*> Engine::LoadedScenes() const {
-    std::vector<Scene*> out;
-    for (const auto& s : scenes_) out.push_back(s.get());
-    return out;
-}
-
-bool Engine::SetActiveScene(const std::string& name) {
-    Scene* s = GetSceneByName(name);
-    if (!s) {
-        LogError("SetActiveScene: scene '" + name + "' is not loaded");
-        return false;
-    }
-    activeScene_ = s;
-    return true;
-}
-
-Scene* Engine::BuildScene(const std::string& name) {
-    auto it = sceneBuilders_.find(name);
-    SceneBuilder builder = it != sceneBuilders_.end() ? it->second : sceneLoader_;
-    if (!builder) {
-        LogError("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
-        return nullptr;
-    }
-    auto scene = std::make_unique<Scene>(name);
-    Scene* raw = scene.get();
-    scenes_.push_back(std::move(scene));
-    Scene* savedActive = activeScene_;
-    activeScene_ = raw;
-    bool ok = builder(*raw);
-    activeScene_ = savedActive;
-    if (!ok) {
-        LogError("Scene '" + name + "' couldn't be loaded");
-        for (auto it2 = scenes_.begin(); it2 != scenes_.end(); ++it2)
-            if (it2->get() == raw) {
-                scenes_.erase(it2);
-                break;
-            }
-        return nullptr;
-    }
-    TraceRecord r = TraceRecord::object();
-    r["op"] = "load";
-    r["name"] = name;
-    Trace::Get().Emit("scene", std::move(r));
-    return raw;
-}
-
-void Engine::ActivateScene(Scene* scene) {
-    scene->activated_ = true;
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& r : scene->roots_) roots.emplace_back(r.get());
-    for (auto& r : roots) {
-        GameObject* o = r.Get();
-        if (o && o->activeSelf_ && !o->activeInHierarchy_) OnActivationChanged(o, true);
-    }
-}
-
-void Engine::UnloadSceneNow(Scene* scene) {
-    // Objects that destroy hooks create must not land in the dying scene.
-    if (activeScene_ == scene) {
-        activeScene_ = nullptr;
-        for (const auto& s : scenes_)
-            if (s.get() != scene) {
-                activeScene_ = s.get();
-                break;
-            }
-    }
-    // Hooks root by root, again for roots the hooks made; then the scene goes at once.
-    for (;;) {
-        std::vector<Ref<GameObject>> roots;
-        for (const auto& r : scene->roots_)
-            if (!r->destroying_) roots.emplace_back(r.get());
-        if (roots.empty()) break;
-        for (auto& r : roots)
-            if (GameObject* o = r.Get()) DestroyNow(o, true, false);
-    }
-    scene->roots_.clear();
-    std::string name = scene->name_;
-    for (auto it = scenes_.begin(); it != scenes_.end(); ++it)
-        if (it->get() == scene) {
-            scene->loaded_ = false;
-            auto owned = std::move(*it);
-            scenes_.erase(it);
-            break;
-        }
-    if (activeScene_ == scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
-    TraceRecord rec = TraceRecord::object();
-    rec["op"] = "unload";
-    rec["name"] = name;
-    Trace::Get().Emit("scene", std::move(rec));
-}
-
-Scene* Engine::LoadSceneNow(const std::string& name) {
-    std::vector<Scene*> old = LoadedScenes();
-    // Build first: a scene that cannot be built leaves the loaded ones alone.
-    Scene* s = BuildScene(name);
-    if (!s) return nullptr;
-    activeScene_ = s;
-    for (Scene* o : old) UnloadSceneNow(o);
-    activeScene_ = s;
-    ActivateScene(s);
-    return s;
-}
-
-void Engine::LoadScene(const std::string& name) {
-    pendingSingleLoad_ = name;
-    pendingSingleFrame_ = clock_.frameCount;
-}
-
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, bool additive) {
-    auto op = std::make_shared<AsyncOperation>();
-    sceneOps_.push_back({name, additive, false, 0, clock_.frameCount, op});
-    return op;
-}
-
-std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(const std::string& name) {
-    auto op = std::make_shared<AsyncOperation>();
-    if (!GetSceneByName(name)) {
-        LogError("UnloadSceneAsync: scene '" + name + "' is not loaded");
-        return nullptr;
-    }
-    sceneOps_.push_back({name, false, true, 0, clock_.frameCount, op});
-    return op;
-}
-
-void Engine::DoSceneWork() {
-    if (!pendingSingleLoad_.empty() && pendingSingleFrame_ < clock_.frameCount) {
-        // Objects made last frame start (and mark themselves persistent) first.
-        RunPendingStarts();
-        std::string name = std::move(pendingSingleLoad_);
-        pendingSingleLoad_.clear();
-        LoadSceneNow(name);
-    }
-    while (!sceneOps_.empty()) {
-        PendingOp& p = sceneOps_.front();
-        if (p.requestedFrame >= clock_.frameCount) break;
-        if (p.unload) {
-            if (Scene* s = GetSceneByName(p.name)) UnloadSceneNow(s);
-            auto op = p.op;
-            sceneOps_.pop_front();
-            op->Finish();
-            continue;
-        }
-        const LoadScript& script = loadScripts_.count(p.name) ? loadScripts_[p.name] : LoadScript{};
-        bool wasReady = p.op->progress >= 0.9f - 1e-6f;
-        if (!wasReady) {
-            p.framesDone++;
-            float prog;
-            if (!script.progress.empty()) {
-                std::size_t i = std::min<std::size_t>(p.framesDone - 1, script.progress.size() - 1);
-                prog = script.progress[i];
-                if (static_cast<std::size_t>(p.framesDone) >= script.progress.size()) prog = 0.9f;
-            } else {
-                prog = 0.9f * std::min(1.0f, static_cast<float>(p.framesDone) / script.frames);
-            }
-            p.op->progress = std::min(prog, 0.9f);
-        }
-        if (p.op->progress < 0.9f - 1e-6f || !p.op->allowSceneActivation) break;
-        PendingOp done = std::move(p);
-        sceneOps_.pop_front();
-        std::vector<Scene*> old = LoadedScenes();
-        if (!done.additive) RunPendingStarts();
-        Scene* s = BuildScene(done.name);
-        if (s && !done.additive) {
-            activeScene_ = s;
-            for (Scene* o : old) UnloadSceneNow(o);
-        }
-        if (s) {
-            // The newly activated scene becomes active, so objects its wake
-            // creates live in it rather than in the scene that loaded it.
-            activeScene_ = s;
-            ActivateScene(s);
-        }
-        done.op->Finish();
-        break;
-    }
 }
 
 // ---- quit ----
@@ -724,37 +569,40 @@ void Engine::Quit() {
     auto collectScene = [&](Scene& s) {
         for (const auto& r : s.roots_) CollectSubtree(r.get(), false, all);
     };
-    for (auto& s : scenes_) collectScene(*s);
-    collectScene(*persistent_);
+    for (auto& s : scenes_->scenes()) collectScene(*s);
+    collectScene(*scenes_->persistentScene());
     for (auto& r : all) {
         if (!r.Get()) continue;
         for (auto& c : ComponentRefs(r.Get()))
             if (c.Get()) c->OnApplicationQuit();
     }
     std::vector<Ref<GameObject>> roots;
-    for (auto& s : scenes_)
+    for (auto& s : scenes_->scenes())
         for (const auto& r : s->roots_) roots.emplace_back(r.get());
-    for (const auto& r : persistent_->roots_) roots.emplace_back(r.get());
+    for (const auto& r : scenes_->persistentScene()->roots_) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (GameObject* o = r.Get()) DestroyNow(o, true);
     FlushDestroys();
 }
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    std::vector<GameObject*> out;
-    out.reserve(roots_.size());
-    for (const auto& r : roots_) out.push_back(r.get());
-    return out;
-}
-
 // ---- static object functions ----
 
 namespace object {
-void Destroy(GameObject* obj, float delay) { Engine::Current().Destroy(obj, delay); }
-void Destroy(Component* c, float delay) { Engine::Current().Destroy(c, delay); }
-void DestroyImmediate(GameObject* obj) { Engine::Current().DestroyImmediate(obj); }
-void DestroyImmediate(Component* c) { Engine::Current().DestroyImmediate(c); }
-void DontDestroyOnLoad(GameObject* obj) { Engine::Current().DontDestroyOnLoad(obj); }
+void Destroy(GameObject* obj, float delay) {
+    if (Engine* e = Engine::CurrentFor("Object.Destroy")) e->Destroy(obj, delay);
+}
+void Destroy(Component* c, float delay) {
+    if (Engine* e = Engine::CurrentFor("Object.Destroy")) e->Destroy(c, delay);
+}
+void DestroyImmediate(GameObject* obj) {
+    if (Engine* e = Engine::CurrentFor("Object.DestroyImmediate")) e->DestroyImmediate(obj);
+}
+void DestroyImmediate(Component* c) {
+    if (Engine* e = Engine::CurrentFor("Object.DestroyImmediate")) e->DestroyImmediate(c);
+}
+void DontDestroyOnLoad(GameObject* obj) {
+    if (Engine* e = Engine::CurrentFor("Object.DontDestroyOnLoad")) e->DontDestroyOnLoad(obj);
+}
 }  // namespace object
 
 }  // namespace engine

@@ -12,10 +12,12 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -62,6 +64,9 @@ public:
 
     static Engine& Current();
     static bool HasCurrent();
+    // For static facades: the current engine, or none after one error line
+    // naming the facade (once per facade until an engine starts again).
+    static Engine* CurrentFor(const char* facade);
 
     // One frame. Real runs pass measured time, clamped to 1/3 s.
     void Step(float dt);
@@ -109,47 +114,67 @@ public:
         return out;
     }
     GameObject* FindByPath(const std::string& path) const;
+    // Scene index (load order, the persistent scene after the loaded ones,
+    // none last), then sibling indices from the root down: pre-order compares
+    // these lexicographically.
+    std::vector<int> HierarchyPath(const GameObject* o) const;
+    // Bumped whenever objects change place in the hierarchy, so lists kept
+    // in hierarchy order know when to sort again.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    void NoteHierarchyChanged() { ++hierarchyVersion_; }
 
-    // Scenes.
-    using SceneBuilder = std::function<bool(Scene&)>;
+    // Scenes (see SceneManager).
+    using SceneBuilder = SceneManager::SceneBuilder;
     // Builds a named scene's objects; tried before the asset loader.
-    void RegisterSceneBuilder(const std::string& name, SceneBuilder builder);
+    void RegisterSceneBuilder(const std::string& name, SceneBuilder builder) {
+        scenes_->RegisterSceneBuilder(name, std::move(builder));
+    }
     // Fallback for names without a builder (the asset format installs it).
-    void SetSceneLoader(SceneBuilder loader) { sceneLoader_ = std::move(loader); }
+    void SetSceneLoader(SceneBuilder loader) { scenes_->SetSceneLoader(std::move(loader)); }
     // Loads and activates at once, outside the frame loop (start-up and tests).
-    Scene* LoadSceneNow(const std::string& name);
-    void LoadScene(const std::string& name);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive);
-    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+    Scene* LoadSceneNow(const std::string& name) { return scenes_->LoadSceneNow(name); }
+    void LoadScene(const std::string& name) { scenes_->LoadScene(name); }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, bool additive) {
+        return scenes_->LoadSceneAsync(name, additive);
+    }
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name) {
+        return scenes_->UnloadSceneAsync(name);
+    }
     // Frames a scene load takes (progress 0.9 is reached on the last one), or
     // an explicit list of progress values per frame.
-    void ScriptSceneLoad(const std::string& name, int frames, std::vector<float> progress = {});
-    Scene* GetActiveScene() const { return activeScene_; }
-    bool SetActiveScene(const std::string& name);
-    Scene* GetSceneByName(const std::string& name) const;
+    void ScriptSceneLoad(const std::string& name, int frames, std::vector<float> progress = {}) {
+        scenes_->ScriptSceneLoad(name, frames, std::move(progress));
+    }
+    Scene* GetActiveScene() const { return scenes_->GetActiveScene(); }
+    bool SetActiveScene(const std::string& name) { return scenes_->SetActiveScene(name); }
+    Scene* GetSceneByName(const std::string& name) const { return scenes_->GetSceneByName(name); }
     bool IsSceneLoaded(const std::string& name) const { return GetSceneByName(name) != nullptr; }
-    std::vector<Scene*> LoadedScenes() const;
-    Scene* persistentScene() { return persistent_.get(); }
+    std::vector<Scene*> LoadedScenes() const { return scenes_->LoadedScenes(); }
+    Scene* persistentScene() { return scenes_->persistentScene(); }
+    SceneManager& sceneManager() { return *scenes_; }
 
     // Per-frame work of a module, run in its phase in registration order.
     void AddSystem(Phase phase, std::function<void()> fn);
     // Thread-safe; drained on the main thread in phase 6.
     void PostMain(std::function<void()> fn);
 
+    // Each service type has a slot number of its own, so a lookup is an index.
     template <class T>
     T& GetService() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it != services_.end()) return *static_cast<T*>(it->second.get());
+        const std::size_t slot = ServiceSlot<T>();
+        if (slot < serviceSlots_.size() && serviceSlots_[slot]) return *static_cast<T*>(serviceSlots_[slot]);
         auto s = std::make_unique<T>(*this);
         T& ref = *s;
         services_.emplace(std::type_index(typeid(T)), std::move(s));
-        serviceOrder_.push_back(std::type_index(typeid(T)));
+        serviceOrder_.push_back({std::type_index(typeid(T)), slot});
+        if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &ref;
         return ref;
     }
     template <class T>
     T* FindService() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = ServiceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     // Quit: every component gets its quit hook, then every object goes.
@@ -164,20 +189,19 @@ public:
     void OnComponentAttached(Component* c);
     void FlushDestroys();
     void RunPendingStarts();
+    // Components in the list of one per-frame hook (destroyed ones excluded).
+    std::size_t FrameHookCount(Component::FrameHook hook) const;
 
 private:
     friend class GameObject;
     friend class Transform;
+    friend class SceneManager;
     template <class F>
     void ForEachActiveObject(F&& f) const;
     bool ForEachActiveIn(const Scene& s, const std::function<bool(GameObject*)>& f) const;
     void RunSystems(Phase p);
     void DestroyNow(GameObject* obj, bool runHooks, bool detach = true);
     void DestroyComponentNow(Component* c);
-    void UnloadSceneNow(Scene* scene);
-    Scene* BuildScene(const std::string& name);
-    void ActivateScene(Scene* scene);
-    void DoSceneWork();
     void FixedSteps();
     void RunUpdates(int which);
     void QueueStart(Component* c);
@@ -193,32 +217,19 @@ private:
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
     double fixedAccum_ = 0;
+    std::uint64_t hierarchyVersion_ = 1;
 
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    std::unique_ptr<Scene> persistent_;
-    Scene* activeScene_ = nullptr;
-    std::map<std::string, SceneBuilder> sceneBuilders_;
-    SceneBuilder sceneLoader_;
-    struct LoadScript {
-        int frames = 3;
-        std::vector<float> progress;
-    };
-    std::map<std::string, LoadScript> loadScripts_;
-    struct PendingOp {
-        std::string name;
-        bool additive = false;
-        bool unload = false;
-        int framesDone = 0;
-        long long requestedFrame = 0;
-        std::shared_ptr<AsyncOperation> op;
-    };
-    std::deque<PendingOp> sceneOps_;
-    std::string pendingSingleLoad_;
-    long long pendingSingleFrame_ = -1;
+    std::unique_ptr<SceneManager> scenes_;
 
     std::vector<Ref<Component>> startQueue_;
-    std::vector<Component*> updateList_;
-    std::size_t updateHoles_ = 0;
+    // Started components whose class overrides the hook, in order of first
+    // start: fixed update, update, late update. Destroyed ones leave a hole.
+    struct HookList {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+    HookList hooks_[3];
+    void LeaveHookLists(Component* c);
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     struct TimedDestroy {
@@ -233,16 +244,24 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
 
+    template <class T>
+    static std::size_t ServiceSlot() {
+        static const std::size_t slot = NextServiceSlot();
+        return slot;
+    }
+    static std::size_t NextServiceSlot();
+
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
-    std::vector<std::type_index> serviceOrder_;
+    std::vector<std::pair<std::type_index, std::size_t>> serviceOrder_;
+    std::vector<Service*> serviceSlots_;
 };
 
 template <class F>
 void Engine::ForEachActiveObject(F&& f) const {
     std::function<bool(GameObject*)> fn = f;
-    for (const auto& s : scenes_)
+    for (const auto& s : scenes_->scenes())
         if (!ForEachActiveIn(*s, fn)) return;
-    if (persistent_) ForEachActiveIn(*persistent_, fn);
+    if (Scene* p = scenes_->persistentScene()) ForEachActiveIn(*p, fn);
 }
 
 // Static object functions in the engine's usual spelling.

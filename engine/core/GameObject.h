@@ -114,6 +114,7 @@ public:
 private:
     friend class Transform;
     friend class Engine;
+    friend class SceneManager;
     friend class Scene;
     template <class F>
     void VisitPreOrder(bool includeInactive, F&& f) const {

@@ -1,51 +1,22 @@
 // Weak handles. Every object and component is an Entity with a slot in the
-// registry; a Ref<T> holds (index, generation) and reads as none once the
+// entity registry; a Ref<T> holds (index, generation) and reads as none once the
 // entity has been flushed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
-#include <vector>
+
+#include "engine/core/EntityRegistry.h"
 
 namespace engine {
 
-class Entity;
-
-struct Handle {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-    bool operator==(const Handle&) const = default;
-    explicit operator bool() const { return generation != 0; }
-};
-
-class Registry {
-public:
-    static Registry& Get();
-    Handle Add(Entity* e);
-    void Remove(Handle h);
-    Entity* Resolve(Handle h) const {
-        if (h.generation == 0 || h.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[h.index];
-        return s.generation == h.generation ? s.entity : nullptr;
-    }
-    std::size_t LiveCount() const { return live_; }
-
-private:
-    struct Slot {
-        Entity* entity = nullptr;
-        std::uint32_t generation = 0;
-    };
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
-    std::size_t live_ = 0;
-};
-
 class Entity {
 public:
-    Entity() : handle_(Registry::Get().Add(this)) {}
+    Entity() : handle_(EntityRegistry::Get().Add(this)) {}
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
-    virtual ~Entity() { Registry::Get().Remove(handle_); }
+    virtual ~Entity() { EntityRegistry::Get().Remove(handle_); }
     Handle GetHandle() const { return handle_; }
     // Registry id, stable for the entity's life; used as listener owner keys.
     std::uint64_t Id() const { return (std::uint64_t(handle_.generation) << 32) | handle_.index; }
@@ -69,7 +40,7 @@ public:
         return Ref(dynamic_cast<T*>(o.Get()));
     }
 
-    T* Get() const { return static_cast<T*>(Registry::Get().Resolve(handle_)); }
+    T* Get() const { return static_cast<T*>(EntityRegistry::Get().Resolve(handle_)); }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -80,8 +51,8 @@ public:
     // Identity: two dead handles compare equal to none and to each other.
     template <class U>
     bool operator==(const Ref<U>& o) const {
-        Entity* a = Registry::Get().Resolve(handle_);
-        Entity* b = Registry::Get().Resolve(o.GetHandle());
+        Entity* a = EntityRegistry::Get().Resolve(handle_);
+        Entity* b = EntityRegistry::Get().Resolve(o.GetHandle());
         return a == b;
     }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }

@@ -24,6 +24,7 @@ public:
 
 private:
     friend class Engine;
+    friend class SceneManager;
     friend class GameObject;
     friend class Transform;
     std::string name_;

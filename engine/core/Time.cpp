@@ -7,24 +7,39 @@
 
 namespace engine {
 
-static Clock& C() { return Engine::Current().clock(); }
+namespace {
+// Read by the facades when no engine runs: the clock of an engine not yet stepped.
+const Clock kIdleClock;
 
-float Time::deltaTime() { return C().deltaTime; }
-float Time::unscaledDeltaTime() { return C().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(C().time); }
-double Time::timeAsDouble() { return C().time; }
-float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
+const Clock& Read(const char* facade) {
+    Engine* e = Engine::CurrentFor(facade);
+    return e ? e->clock() : kIdleClock;
+}
+Clock* Write(const char* facade) {
+    Engine* e = Engine::CurrentFor(facade);
+    return e ? &e->clock() : nullptr;
+}
+}  // namespace
+
+float Time::deltaTime() { return Read("Time.deltaTime").deltaTime; }
+float Time::unscaledDeltaTime() { return Read("Time.unscaledDeltaTime").unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(Read("Time.time").time); }
+double Time::timeAsDouble() { return Read("Time.timeAsDouble").time; }
+float Time::unscaledTime() { return static_cast<float>(Read("Time.unscaledTime").unscaledTime); }
 float Time::realtimeSinceStartup() {
-    Clock& c = C();
+    const Clock& c = Read("Time.realtimeSinceStartup");
     return static_cast<float>(c.realtimeSource ? c.realtimeSource() : c.realtimeAccum);
 }
-float Time::fixedDeltaTime() { return C().fixedDeltaTime; }
+float Time::fixedDeltaTime() { return Read("Time.fixedDeltaTime").fixedDeltaTime; }
 void Time::SetFixedDeltaTime(float v) {
-    if (v > 0) C().fixedDeltaTime = v;
+    Clock* c = Write("Time.fixedDeltaTime");
+    if (c && v > 0) c->fixedDeltaTime = v;
 }
-float Time::timeScale() { return C().timeScale; }
-void Time::SetTimeScale(float v) { C().timeScale = v < 0 ? 0 : v; }
-long long Time::frameCount() { return C().frameCount; }
+float Time::timeScale() { return Read("Time.timeScale").timeScale; }
+void Time::SetTimeScale(float v) {
+    if (Clock* c = Write("Time.timeScale")) c->timeScale = v < 0 ? 0 : v;
+}
+long long Time::frameCount() { return Read("Time.frameCount").frameCount; }
 
 void RandomGen::InitState(std::uint32_t seed) {
     // Seeding as the classic xorshift128 engines do: a linear recurrence over the seed.
@@ -45,23 +60,38 @@ std::uint32_t RandomGen::NextU32() {
 
 float RandomGen::NextFloat01() { return static_cast<float>(NextU32() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu); }
 
-static RandomGen& G() { return Engine::Current().random(); }
+// None (after a log line) when no engine runs; the facades then return the low end.
+static RandomGen* G(const char* facade) {
+    Engine* e = Engine::CurrentFor(facade);
+    return e ? &e->random() : nullptr;
+}
 
-void Random::InitState(std::uint32_t seed) { G().InitState(seed); }
+void Random::InitState(std::uint32_t seed) {
+    if (RandomGen* g = G("Random.InitState")) g->InitState(seed);
+}
 
 int Random::Range(int a, int b) {
+    RandomGen* g = G("Random.Range");
     if (b <= a) {
         if (b < a) LogWarning("Random.Range: max is less than min");
         return a;
     }
+    if (!g) return a;
     std::uint32_t span = static_cast<std::uint32_t>(static_cast<long long>(b) - a);
-    return a + static_cast<int>(G().NextU32() % span);
+    return a + static_cast<int>(g->NextU32() % span);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * G().NextFloat01(); }
-float Random::value() { return G().NextFloat01(); }
+float Random::Range(float a, float b) {
+    RandomGen* g = G("Random.Range");
+    return g ? a + (b - a) * g->NextFloat01() : a;
+}
+float Random::value() {
+    RandomGen* g = G("Random.value");
+    return g ? g->NextFloat01() : 0.0f;
+}
 
 Vector3 Random::insideUnitSphere() {
+    if (!G("Random.insideUnitSphere")) return {};
     for (;;) {
         Vector3 v{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         if (v.SqrMagnitude() <= 1.0f) return v;
@@ -69,6 +99,7 @@ Vector3 Random::insideUnitSphere() {
 }
 
 Vector2 Random::insideUnitCircle() {
+    if (!G("Random.insideUnitCircle")) return {};
     for (;;) {
         Vector2 v{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
         if (v.SqrMagnitude() <= 1.0f) return v;
@@ -76,12 +107,16 @@ Vector2 Random::insideUnitCircle() {
 }
 
 Vector3 Random::onUnitSphere() {
+    if (!G("Random.onUnitSphere")) return Vector3::Up();
     for (;;) {
         Vector3 v = insideUnitSphere();
         if (v.SqrMagnitude() > 1e-6f) return v.Normalized();
     }
 }
 
-int Random::Coin() { return static_cast<int>(G().NextU32() & 1u); }
+int Random::Coin() {
+    RandomGen* g = G("Random.Coin");
+    return g ? static_cast<int>(g->NextU32() & 1u) : 0;
+}
 
 }  // namespace engine

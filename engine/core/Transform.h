@@ -2,6 +2,7 @@
 // parent chain.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -18,6 +19,12 @@ struct RectData {
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
+    // What the UI layout last saw of this element, for the object with this
+    // id (a copied rect carries another object's id, so it starts afresh).
+    struct Seen {
+        std::uint64_t owner = 0;
+        Vector2 local, anchored;
+    } seen;
 };
 
 class Transform {
@@ -39,13 +46,25 @@ public:
     Transform* root() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q.Normalized();
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -64,13 +83,26 @@ public:
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
     void Translate(Vector3 d) { SetPosition(position() + d); }
     // Rotates about the local z axis by degrees.
-    void Rotate(float zDegrees) { localRotation_ = (localRotation_ * Quaternion::AngleAxis(zDegrees, Vector3::Forward())).Normalized(); }
+    void Rotate(float zDegrees) {
+        localRotation_ = (localRotation_ * Quaternion::AngleAxis(zDegrees, Vector3::Forward())).Normalized();
+        Touch();
+    }
+
+    // Change stamp of the world pose: the newest change of the local pose or
+    // the parent of this transform or any ancestor. Stamps only grow, so a
+    // cache keyed by it is stale exactly when the stamp differs.
+    std::uint64_t worldStamp() const;
+    // The newest stamp of any transform: unchanged means nothing moved anywhere.
+    static std::uint64_t latestStamp() { return changes_; }
 
     RectData* rect() const { return rect_.get(); }
     RectData& EnsureRect();
 
 private:
     friend class GameObject;
+    void Touch() { stamp_ = ++changes_; }
+    static inline std::uint64_t changes_ = 0;
+    std::uint64_t stamp_ = 0;
     GameObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;

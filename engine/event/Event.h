@@ -1,10 +1,13 @@
 // Multicast callbacks. A raise calls the listeners as they were when it
 // began, in the order added; listeners whose owner was destroyed are skipped
-// and pruned. Owners' active or enabled state never filters.
+// and pruned. Owners' active or enabled state never filters. The list is
+// shared with running raises and copied only when it changes during one.
 #pragma once
 
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +47,8 @@ public:
 
     // Adds a listener; duplicates are kept and run twice.
     void Add(ListenerKey key, Fn fn) {
-        listeners_.push_back({std::move(key), static_cast<bool>(key.owner), std::move(fn)});
+        bool owned = static_cast<bool>(key.owner);
+        Mutable().push_back({std::move(key), owned, std::move(fn)});
     }
     // Bound member function of a live entity; key is (owner, method).
     template <class T, class R, class... P>
@@ -59,9 +63,12 @@ public:
 
     // Removes the last-added occurrence of the key.
     bool Remove(const ListenerKey& key) {
-        for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it)
+        if (!listeners_) return false;
+        for (auto it = listeners_->rbegin(); it != listeners_->rend(); ++it)
             if (it->key == key) {
-                listeners_.erase(std::next(it).base());
+                std::size_t at = static_cast<std::size_t>(std::distance(listeners_->begin(), std::next(it).base()));
+                auto& list = Mutable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
                 return true;
             }
         return false;
@@ -73,26 +80,28 @@ public:
     bool Remove(const std::string& id) { return Remove(ListenerKey{{}, id}); }
     // Removes every listener owned by the entity.
     void RemoveOwner(Handle owner) {
-        std::erase_if(listeners_, [&](const L& l) { return l.hasOwner && l.key.owner == owner; });
+        if (!listeners_) return;
+        std::erase_if(Mutable(), [&](const L& l) { return l.hasOwner && l.key.owner == owner; });
     }
 
-    void Clear() { listeners_.clear(); }
-    bool empty() const { return listeners_.empty(); }
-    std::size_t size() const { return listeners_.size(); }
+    void Clear() { listeners_.reset(); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const { return listeners_ ? listeners_->size() : 0; }
 
     void Raise(Args... args) {
-        if (listeners_.empty()) return;
-        std::vector<L> snapshot = listeners_;
+        if (empty()) return;
+        // Holds the list as it is now; a change made by a listener copies it first.
+        std::shared_ptr<std::vector<L>> snapshot = listeners_;
         bool pruned = false;
-        for (auto& l : snapshot) {
-            if (l.hasOwner && !Registry::Get().Resolve(l.key.owner)) {
+        for (auto& l : *snapshot) {
+            if (l.hasOwner && !EntityRegistry::Get().Resolve(l.key.owner)) {
                 pruned = true;
                 continue;
             }
             l.fn(args...);
         }
-        if (pruned) {
-            std::erase_if(listeners_, [](const L& l) { return l.hasOwner && !Registry::Get().Resolve(l.key.owner); });
+        if (pruned && listeners_) {
+            std::erase_if(Mutable(), [](const L& l) { return l.hasOwner && !EntityRegistry::Get().Resolve(l.key.owner); });
             LogInfo("Event: skipped listeners of destroyed owners");
         }
     }
@@ -104,7 +113,14 @@ private:
         bool hasOwner;
         Fn fn;
     };
-    std::vector<L> listeners_;
+    std::vector<L>& Mutable() {
+        if (!listeners_)
+            listeners_ = std::make_shared<std::vector<L>>();
+        else if (listeners_.use_count() > 1)
+            listeners_ = std::make_shared<std::vector<L>>(*listeners_);
+        return *listeners_;
+    }
+    std::shared_ptr<std::vector<L>> listeners_;
 };
 
 }  // namespace engine

@@ -94,24 +94,48 @@ void InputSystem::Snapshot() {
     mousePos_ = pos;
 }
 
-int Input::touchCount() { return static_cast<int>(InputSystem::Get().touches().size()); }
+namespace {
+// None (after a log line) when no engine runs; the facades then report no input.
+InputSystem* Live(const char* facade) {
+    return Engine::CurrentFor(facade) ? &InputSystem::Get() : nullptr;
+}
+}  // namespace
+
+int Input::touchCount() {
+    InputSystem* in = Live("Input.touchCount");
+    return in ? static_cast<int>(in->touches().size()) : 0;
+}
 Touch Input::GetTouch(int index) {
-    const auto& t = InputSystem::Get().touches();
+    InputSystem* in = Live("Input.GetTouch");
+    if (!in) return {};
+    const auto& t = in->touches();
     if (index < 0 || index >= static_cast<int>(t.size())) {
         LogError("Input.GetTouch: index out of bounds");
         return {};
     }
     return t[index];
 }
-bool Input::GetMouseButtonDown(int b) { return InputSystem::Get().mouseDown(b); }
-bool Input::GetMouseButton(int b) { return InputSystem::Get().mouseHeld(b); }
-bool Input::GetMouseButtonUp(int b) { return InputSystem::Get().mouseUp(b); }
+bool Input::GetMouseButtonDown(int b) {
+    InputSystem* in = Live("Input.GetMouseButtonDown");
+    return in && in->mouseDown(b);
+}
+bool Input::GetMouseButton(int b) {
+    InputSystem* in = Live("Input.GetMouseButton");
+    return in && in->mouseHeld(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+    InputSystem* in = Live("Input.GetMouseButtonUp");
+    return in && in->mouseUp(b);
+}
 Vector3 Input::mousePosition() {
-    Vector2 p = InputSystem::Get().mousePosition();
+    InputSystem* in = Live("Input.mousePosition");
+    Vector2 p = in ? in->mousePosition() : Vector2{};
     return {p.x, p.y, 0};
 }
 float Input::GetAxis(const std::string& name) {
-    Vector2 d = InputSystem::Get().mouseDelta();
+    InputSystem* in = Live("Input.GetAxis");
+    if (!in) return 0;
+    Vector2 d = in->mouseDelta();
     if (name == "Mouse X") return d.x * 0.1f;
     if (name == "Mouse Y") return d.y * 0.1f;
     LogError("Input axis " + name + " is not set up");

@@ -1,6 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -52,20 +54,53 @@ void BoxCollider::Awake() {
     Collider::Awake();
 }
 
-void BoxCollider::WorldBox(Vector3& centre, Vector3 axes[3]) const {
+const BoxCollider::BoxCache& BoxCollider::Cached() const {
     FitOnce();
+    std::uint64_t stamp = transform()->worldStamp();
+    if (box_.built && box_.stamp == stamp && box_.center == center_ && box_.size == size_) return box_;
+    box_.built = true;
+    box_.stamp = stamp;
+    box_.center = center_;
+    box_.size = size_;
     Affine3 m = WorldAffine(transform());
-    centre = m.Apply(center_);
-    for (int k = 0; k < 3; ++k) axes[k] = m.axis[k] * (size_[k] * 0.5f);
+    box_.centre = m.Apply(center_);
+    for (int k = 0; k < 3; ++k) box_.axes[k] = m.axis[k] * (size_[k] * 0.5f);
+    Vector3 ext;
+    for (int i = 0; i < 3; ++i)
+        ext[i] = std::fabs(box_.axes[0][i]) + std::fabs(box_.axes[1][i]) + std::fabs(box_.axes[2][i]);
+    box_.bounds = Bounds(box_.centre, ext * 2.0f);
+    return box_;
+}
+
+void BoxCollider::WorldBox(Vector3& centre, Vector3 axes[3]) const {
+    const BoxCache& b = Cached();
+    centre = b.centre;
+    for (int k = 0; k < 3; ++k) axes[k] = b.axes[k];
 }
 
 Bounds BoxCollider::bounds() const {
     if (!gameObject()) return {};
-    Vector3 c, a[3];
-    WorldBox(c, a);
-    Vector3 ext;
-    for (int i = 0; i < 3; ++i) ext[i] = std::fabs(a[0][i]) + std::fabs(a[1][i]) + std::fabs(a[2][i]);
-    return Bounds(c, ext * 2.0f);
+    return Cached().bounds;
+}
+
+bool BoxCollider::BoundsMayMeet(const Ray& ray, float maxDistance) const {
+    const Bounds& b = Cached().bounds;
+    Vector3 lo = b.min(), hi = b.max();
+    float t0 = 0, t1 = maxDistance;
+    for (int k = 0; k < 3; ++k) {
+        float pad = 1e-4f * (1 + hi[k] - lo[k]);
+        float o = ray.origin[k], d = ray.direction[k];
+        if (std::fabs(d) < 1e-12f) {
+            if (o < lo[k] - pad || o > hi[k] + pad) return false;
+            continue;
+        }
+        float a = (lo[k] - pad - o) / d, c = (hi[k] + pad - o) / d;
+        if (a > c) std::swap(a, c);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, c);
+        if (t0 > t1 + 1e-4f * (1 + std::fabs(t1))) return false;
+    }
+    return true;
 }
 
 bool BoxCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {

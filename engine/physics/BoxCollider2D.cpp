@@ -11,4 +11,10 @@ void BoxCollider2D::WorldShape(Shape2D& out) const {
                     w(offset + Vector2(h.x, h.y)), w(offset + Vector2(-h.x, h.y))};
 }
 
+void BoxCollider2D::ShapeValues(std::vector<float>& out) const {
+    Collider2D::ShapeValues(out);
+    out.push_back(size.x);
+    out.push_back(size.y);
+}
+
 }  // namespace engine

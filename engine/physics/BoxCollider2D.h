@@ -10,6 +10,9 @@ public:
     Vector2 size{1, 1};
 
     void WorldShape(Shape2D& out) const override;
+
+protected:
+    void ShapeValues(std::vector<float>& out) const override;
 };
 
 }  // namespace engine

@@ -12,4 +12,9 @@ void CircleCollider2D::WorldShape(Shape2D& out) const {
     out.radius = std::max(0.0f, radius) * std::max(w.ex.Magnitude(), w.ey.Magnitude());
 }
 
+void CircleCollider2D::ShapeValues(std::vector<float>& out) const {
+    Collider2D::ShapeValues(out);
+    out.push_back(radius);
+}
+
 }  // namespace engine

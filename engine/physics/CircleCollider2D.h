@@ -11,6 +11,9 @@ public:
     float radius = 0.5f;
 
     void WorldShape(Shape2D& out) const override;
+
+protected:
+    void ShapeValues(std::vector<float>& out) const override;
 };
 
 }  // namespace engine

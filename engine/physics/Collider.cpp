@@ -17,8 +17,13 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     return RaycastShape({ray.origin, dir}, maxDistance, hit);
 }
 
+bool Collider::BoundsMayMeet(const Ray&, float) const { return true; }
+
 void Collider::Awake() { PhysicsWorld::Get().Add(this); }
 void Collider::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Collider::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Find()) w->NoteSwitched();
+}
 void Collider::OnDestroy() {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->Remove(this);
 }

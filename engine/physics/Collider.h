@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "engine/camera/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 
@@ -36,10 +36,14 @@ public:
     // The shape test behind every 3D query; `direction` of the ray is of unit
     // length and the switches above were checked by the caller.
     virtual bool RaycastShape(const Ray& unitRay, float maxDistance, RaycastHit& hit) const = 0;
+    // A cheap test before RaycastShape: false only when the shape cannot be met.
+    virtual bool BoundsMayMeet(const Ray& unitRay, float maxDistance) const;
 
     // Joins the engine's collider list the first time the object is active.
     void Awake() override;
     void OnEnable() override;
+    // Stays in the list (queries skip it); the pointer picks again.
+    void OnDisable() override;
     // Leaves the list; the handle would read as none anyway once freed.
     void OnDestroy() override;
 };

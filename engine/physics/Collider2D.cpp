@@ -1,6 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/geometry/Geometry.h"
@@ -172,6 +174,60 @@ Collider2D::Affine2D Collider2D::WorldAffine() const {
     return {{m.origin.x, m.origin.y}, {m.axis[0].x, m.axis[0].y}, {m.axis[1].x, m.axis[1].y}};
 }
 
+void Collider2D::ShapeValues(std::vector<float>& out) const {
+    out.push_back(offset.x);
+    out.push_back(offset.y);
+}
+
+namespace {
+// Widening of a cached box: the shape tests allow kOnEdge, along a segment
+// relative to its length.
+float Pad(Vector2 mn, Vector2 mx) { return kOnEdge * 4 * (1 + std::max(mx.x - mn.x, mx.y - mn.y)); }
+}  // namespace
+
+const Collider2D::Cache& Collider2D::Cached() const {
+    // Scratch for the comparison, so a steady shape costs no allocation.
+    thread_local std::vector<float> values;
+    values.clear();
+    ShapeValues(values);
+    std::uint64_t stamp = transform()->worldStamp();
+    if (cache_.built && cache_.stamp == stamp && cache_.values == values) return cache_;
+    cache_.built = true;
+    cache_.stamp = stamp;
+    cache_.values = values;
+    WorldShape(cache_.shape);
+    cache_.shape.Extent(cache_.min, cache_.max);
+    cache_.z = transform()->position().z;
+    return cache_;
+}
+
+bool Collider2D::BoundsMayHold(Vector2 p) const {
+    const Cache& c = Cached();
+    float pad = Pad(c.min, c.max);
+    return p.x >= c.min.x - pad && p.x <= c.max.x + pad && p.y >= c.min.y - pad && p.y <= c.max.y + pad;
+}
+
+bool Collider2D::BoundsMayMeet(Vector2 o, Vector2 d, float distance) const {
+    const Cache& c = Cached();
+    float pad = Pad(c.min, c.max);
+    float t0 = 0, t1 = distance;
+    const float lo[2] = {c.min.x - pad, c.min.y - pad}, hi[2] = {c.max.x + pad, c.max.y + pad};
+    const float org[2] = {o.x, o.y}, dir[2] = {d.x, d.y};
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(dir[k]) < 1e-12f) {
+            if (org[k] < lo[k] || org[k] > hi[k]) return false;
+            continue;
+        }
+        float a = (lo[k] - org[k]) / dir[k], b = (hi[k] - org[k]) / dir[k];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        // Slack for rounding of the slab distances; this only prefilters.
+        if (t0 > t1 + 1e-4f * (1 + std::fabs(t1))) return false;
+    }
+    return true;
+}
+
 Bounds Collider2D::bounds() const {
     if (!gameObject()) return {};
     Shape2D s;
@@ -193,6 +249,9 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 
 void Collider2D::Awake() { PhysicsWorld::Get().Add(this); }
 void Collider2D::OnEnable() { PhysicsWorld::Get().Add(this); }
+void Collider2D::OnDisable() {
+    if (PhysicsWorld* w = PhysicsWorld::Find()) w->NoteSwitched();
+}
 void Collider2D::OnDestroy() {
     if (PhysicsWorld* w = PhysicsWorld::Find()) w->Remove(this);
 }

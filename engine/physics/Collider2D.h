@@ -2,6 +2,7 @@
 // world z; its outline follows the transform's rotation about z and its scale.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -52,21 +53,46 @@ public:
     Bounds bounds() const;
     // The world shape under the current transform.
     virtual void WorldShape(Shape2D& out) const = 0;
+    // The world shape, rebuilt only when the transform chain or the shape's
+    // own values changed since it was last built; valid for the current call.
+    const Shape2D& CachedShape() const { return Cached().shape; }
+    // Whether the cached world box (widened by the on-edge tolerance) can
+    // hold the point, or be met by the 2D ray within `distance`.
+    bool BoundsMayHold(Vector2 point) const;
+    bool BoundsMayMeet(Vector2 origin, Vector2 unitDirection, float distance) const;
+    // World z of the object, from the same cache.
+    float CachedZ() const { return Cached().z; }
     // Whether the world point lies in the shape (outline included); disabled
     // colliders and inactive objects hold nothing.
     bool OverlapPoint(Vector2 point) const;
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 protected:
+    // The values the shape is built from besides the transform (offset, size,
+    // points, ...); a change of any of them rebuilds the cached shape.
+    virtual void ShapeValues(std::vector<float>& out) const;
     // Local x-y to world x-y through the full transform (z dropped).
     struct Affine2D {
         Vector2 origin, ex, ey;
         Vector2 operator()(Vector2 p) const { return origin + ex * p.x + ey * p.y; }
     };
     Affine2D WorldAffine() const;
+
+private:
+    struct Cache {
+        std::uint64_t stamp = 0;
+        bool built = false;
+        std::vector<float> values;
+        Shape2D shape;
+        Vector2 min, max;
+        float z = 0;
+    };
+    const Cache& Cached() const;
+    mutable Cache cache_;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/physics/ColliderPointer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -40,7 +42,9 @@ ColliderPointer::ColliderPointer(Engine& engine) {
 
 ColliderPointer& ColliderPointer::Get() { return Engine::Current().GetService<ColliderPointer>(); }
 
-PointerTarget ColliderPointer::Pick(Vector2 screenPoint) {
+PointerTarget ColliderPointer::Pick(Vector2 screenPoint) { return Pick(screenPoint, nullptr); }
+
+PointerTarget ColliderPointer::Pick(Vector2 screenPoint, std::vector<PickRay>* rays) {
     if (!Engine::HasCurrent()) return {};
     std::vector<Camera*> cams = Camera::allCameras();
     std::stable_sort(cams.begin(), cams.end(),
@@ -49,6 +53,7 @@ PointerTarget ColliderPointer::Pick(Vector2 screenPoint) {
         if (!cam->pixelRect().Contains(screenPoint)) continue;
         Ray ray = cam->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
         float reach = cam->farClipPlane - cam->nearClipPlane;
+        if (rays) rays->push_back({ray, reach});
         int mask = cam->cullingMask & cam->eventMask & kDefaultRaycastLayers;
         RaycastHit hit3;
         bool has3 = Physics::Raycast(ray, hit3, reach, mask);
@@ -66,9 +71,60 @@ PointerTarget ColliderPointer::Pick(Vector2 screenPoint) {
     return {};
 }
 
+std::vector<ColliderPointer::CameraState> ColliderPointer::Cameras() {
+    std::vector<CameraState> out;
+    for (Camera* c : Camera::allCameras())
+        out.push_back({Ref<Camera>(c), c->transform()->worldStamp(), c->depth, c->orthographicSize, c->fieldOfView,
+                       c->nearClipPlane, c->farClipPlane, c->orthographic, c->rect, c->cullingMask, c->eventMask});
+    return out;
+}
+
+bool ColliderPointer::PickMayDiffer(Vector2 point) const {
+    if (!picked_ || point != pickPoint_ || Screen::width() != screenW_ || Screen::height() != screenH_) return true;
+    if (Cameras() != pickCameras_) return true;
+    PhysicsWorld* world = PhysicsWorld::Find();
+    if (!world) return static_cast<bool>(pickHit_);
+    if (world->membership() != pickMembership_) return true;
+    if (Transform::latestStamp() == pickStamp_) return false;
+    if (Component* c = pickHit_.collider.Get(); c && c->transform()->worldStamp() > pickStamp_) return true;
+    if (pickHit_ && !pickHit_.collider) return true;
+    // Colliders moved since the pick: any that may now lie on a pick ray.
+    bool differ = false;
+    world->ForEach3D([&](Collider* c) {
+        if (differ || c->transform()->worldStamp() <= pickStamp_) return;
+        for (const PickRay& r : pickRays_) differ = differ || c->BoundsMayMeet(r.ray, r.reach);
+    });
+    world->ForEach2D([&](Collider2D* c) {
+        if (differ || c->transform()->worldStamp() <= pickStamp_) return;
+        for (const PickRay& r : pickRays_) {
+            if (std::fabs(r.ray.direction.z) < 1e-9f) continue;
+            float t = (c->CachedZ() - r.ray.origin.z) / r.ray.direction.z;
+            Vector3 p = r.ray.GetPoint(t);
+            differ = differ || (t >= 0 && t <= r.reach && c->BoundsMayHold({p.x, p.y}));
+        }
+    });
+    return differ;
+}
+
 void ColliderPointer::Dispatch() {
     InputSystem& input = InputSystem::Get();
-    PointerTarget hit = Pick(input.mousePosition());
+    Vector2 point = input.mousePosition();
+    PointerTarget hit;
+    if (input.mouseDown(0) || input.mouseUp(0) || PickMayDiffer(point)) {
+        pickRays_.clear();
+        hit = Pick(point, &pickRays_);
+        picked_ = true;
+        pickPoint_ = point;
+        pickHit_ = hit;
+        pickCameras_ = Cameras();
+        screenW_ = Screen::width();
+        screenH_ = Screen::height();
+        pickStamp_ = Transform::latestStamp();
+        PhysicsWorld* world = PhysicsWorld::Find();
+        pickMembership_ = world ? world->membership() : 0;
+    } else {
+        hit = pickHit_;
+    }
 
     if (input.mouseDown(0)) {
         pressed_ = hit;

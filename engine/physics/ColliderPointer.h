@@ -2,9 +2,13 @@
 // follows the primary touch. Runs as the input system's collider dispatcher.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
 
 namespace engine {
 
@@ -30,7 +34,11 @@ public:
     // the nearest hit on that ray wins.
     static PointerTarget Pick(Vector2 screenPoint);
 
-    // One frame of events; the input system calls it after its snapshot.
+    // One frame of events; the input system calls it after its snapshot. The
+    // hover pick runs again only when the pointer moved, a button changed,
+    // a camera changed, a collider joined, left or was switched, or a
+    // collider that moved (or the one last hit) may now be under the pointer;
+    // otherwise the last hit stands.
     void Dispatch();
 
     // The collider pressed and not yet released, and the one hovered.
@@ -38,8 +46,33 @@ public:
     const PointerTarget& hovered() const { return hovered_; }
 
 private:
+    // What the last pick saw, to tell whether it could come out differently.
+    struct CameraState {
+        Ref<Camera> camera;
+        std::uint64_t stamp;
+        float depth, orthographicSize, fieldOfView, nearClipPlane, farClipPlane;
+        bool orthographic;
+        Rect rect;
+        int cullingMask, eventMask;
+        bool operator==(const CameraState&) const = default;
+    };
+    struct PickRay {
+        Ray ray;
+        float reach;
+    };
+    static PointerTarget Pick(Vector2 screenPoint, std::vector<PickRay>* rays);
+    static std::vector<CameraState> Cameras();
+    bool PickMayDiffer(Vector2 point) const;
+
     PointerTarget pressed_;
     PointerTarget hovered_;
+    bool picked_ = false;
+    Vector2 pickPoint_;
+    PointerTarget pickHit_;
+    std::vector<PickRay> pickRays_;
+    std::vector<CameraState> pickCameras_;
+    int screenW_ = 0, screenH_ = 0;
+    std::uint64_t pickStamp_ = 0, pickMembership_ = 0;
 };
 
 }  // namespace engine

@@ -10,4 +10,12 @@ void EdgeCollider2D::WorldShape(Shape2D& out) const {
     for (Vector2 p : points) out.paths[0].push_back(w(offset + p));
 }
 
+void EdgeCollider2D::ShapeValues(std::vector<float>& out) const {
+    Collider2D::ShapeValues(out);
+    for (Vector2 p : points) {
+        out.push_back(p.x);
+        out.push_back(p.y);
+    }
+}
+
 }  // namespace engine

@@ -16,6 +16,9 @@ public:
     int edgeCount() const { return points.size() < 2 ? 0 : static_cast<int>(points.size()) - 1; }
 
     void WorldShape(Shape2D& out) const override;
+
+protected:
+    void ShapeValues(std::vector<float>& out) const override;
 };
 
 }  // namespace engine

@@ -54,7 +54,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     if (!world || dir == Vector3::Zero() || !(maxDistance >= 0)) return hits;
     const Ray unit{ray.origin, dir};
     world->ForEach3D([&](Collider* c) {
-        if (!Queryable(c, layerMask)) return;
+        if (!Queryable(c, layerMask) || !c->BoundsMayMeet(unit, maxDistance)) return;
         RaycastHit h;
         if (c->RaycastShape(unit, maxDistance, h)) hits.push_back(std::move(h));
     });
@@ -84,10 +84,9 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     if (!world || dir == Vector2::Zero()) return hits;
     // A negative or missing reach still finds the shapes at the origin.
     if (!(distance >= 0)) distance = 0;
-    Shape2D shape;
     world->ForEach2D([&](Collider2D* c) {
-        if (!Queryable(c, layerMask)) return;
-        c->WorldShape(shape);
+        if (!Queryable(c, layerMask) || !c->BoundsMayMeet(origin, dir, distance)) return;
+        const Shape2D& shape = c->CachedShape();
         if (!shape.HasSize()) return;
         RaycastHit2D h;
         if (!shape.Raycast(origin, dir, distance, h.distance, h.point, h.normal)) return;
@@ -107,10 +106,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
     std::vector<RaycastHit2D> found;
     PhysicsWorld* world = QueryWorld("Physics2D.OverlapPointAll");
     if (world) {
-        Shape2D shape;
         world->ForEach2D([&](Collider2D* c) {
-            if (!Queryable(c, layerMask)) return;
-            c->WorldShape(shape);
+            if (!Queryable(c, layerMask) || !c->BoundsMayHold(point)) return;
+            const Shape2D& shape = c->CachedShape();
             if (!shape.HasSize() || !shape.Contains(point)) return;
             RaycastHit2D h;
             h.collider = Ref<Collider2D>(c);
@@ -135,14 +133,14 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
     PhysicsWorld* world = QueryWorld("Physics2D.GetRayIntersectionAll");
     Vector3 dir = ray.direction.Normalized();
     if (!world || dir == Vector3::Zero() || !(distance >= 0)) return hits;
-    Shape2D shape;
     world->ForEach2D([&](Collider2D* c) {
         // A ray along the plane of a shape never meets it.
         if (!Queryable(c, layerMask) || std::fabs(dir.z) < 1e-9f) return;
-        float t = (c->transform()->position().z - ray.origin.z) / dir.z;
+        float t = (c->CachedZ() - ray.origin.z) / dir.z;
         if (t < 0 || t > distance) return;
         Vector3 p = ray.origin + dir * t;
-        c->WorldShape(shape);
+        if (!c->BoundsMayHold({p.x, p.y})) return;
+        const Shape2D& shape = c->CachedShape();
         if (!shape.HasSize() || !shape.Contains({p.x, p.y})) return;
         RaycastHit2D h;
         h.collider = Ref<Collider2D>(c);

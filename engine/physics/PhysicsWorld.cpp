@@ -38,10 +38,22 @@ void RemoveOne(std::vector<Ref<T>>& list, T* c) {
 }
 }  // namespace
 
-void PhysicsWorld::Add(Collider* c) { AddOnce(colliders_, c); }
-void PhysicsWorld::Remove(Collider* c) { RemoveOne(colliders_, c); }
-void PhysicsWorld::Add(Collider2D* c) { AddOnce(colliders2D_, c); }
-void PhysicsWorld::Remove(Collider2D* c) { RemoveOne(colliders2D_, c); }
+void PhysicsWorld::Add(Collider* c) {
+    AddOnce(colliders_, c);
+    ++membership_;
+}
+void PhysicsWorld::Remove(Collider* c) {
+    RemoveOne(colliders_, c);
+    ++membership_;
+}
+void PhysicsWorld::Add(Collider2D* c) {
+    AddOnce(colliders2D_, c);
+    ++membership_;
+}
+void PhysicsWorld::Remove(Collider2D* c) {
+    RemoveOne(colliders2D_, c);
+    ++membership_;
+}
 
 namespace {
 Affine3 LocalAffine(const Transform* t) {

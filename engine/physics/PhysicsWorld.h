@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -49,6 +50,9 @@ public:
     }
     std::size_t count3D() const { return colliders_.size(); }
     std::size_t count2D() const { return colliders2D_.size(); }
+    // Bumped when a collider joins, leaves, or is switched on or off.
+    std::uint64_t membership() const { return membership_; }
+    void NoteSwitched() { ++membership_; }
 
 private:
     template <class T, class F>
@@ -66,6 +70,7 @@ private:
 
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Collider2D>> colliders2D_;
+    std::uint64_t membership_ = 1;
 };
 
 // The full transform chain as one affine map, built once per shape test so a

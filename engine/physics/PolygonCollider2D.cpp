@@ -74,4 +74,16 @@ void PolygonCollider2D::WorldShape(Shape2D& out) const {
     }
 }
 
+void PolygonCollider2D::ShapeValues(std::vector<float>& out) const {
+    Collider2D::ShapeValues(out);
+    for (const auto& path : paths_) {
+        // The count keeps [a b][c] apart from [a][b c].
+        out.push_back(static_cast<float>(path.size()));
+        for (Vector2 p : path) {
+            out.push_back(p.x);
+            out.push_back(p.y);
+        }
+    }
+}
+
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
 
     void WorldShape(Shape2D& out) const override;
 
+protected:
+    void ShapeValues(std::vector<float>& out) const override;
+
 private:
     void WarnShortPaths() const;
     std::vector<std::vector<Vector2>> paths_;

@@ -1,13 +1,24 @@
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
-void Routine::promise_type::unhandled_exception() { LogError("Routine raised an exception; it is stopped"); }
+void Routine::promise_type::unhandled_exception() {
+    std::string what = "an exception that is not a std::exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    LogError("Routine raised an exception; it is stopped: " + what);
+}
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
@@ -109,6 +120,7 @@ void Scheduler::Clear() {
     auto all = std::move(all_);
     all_.clear();
     waiting_.clear();
+    sleeping_.clear();
     endOfFrame_.clear();
     for (auto& [_, s] : all) {
         s->stopped = true;
@@ -172,6 +184,9 @@ void Scheduler::BeginWait(RoutineState* s, WaitDesc desc) {
     if (!shared) return;
     if (s->wait.kind == WaitKind::EndOfFrame) {
         endOfFrame_.push_back({shared, s->waitSeq});
+    } else if (s->wait.kind == WaitKind::Seconds) {
+        sleeping_.push_back({s->waitTime + s->wait.seconds, {shared, s->waitSeq}});
+        std::push_heap(sleeping_.begin(), sleeping_.end(), LaterWake);
     } else {
         waiting_.push_back({shared, s->waitSeq});
     }
@@ -199,13 +214,52 @@ bool Scheduler::IsDue(RoutineState& s) {
     return later;
 }
 
+bool Scheduler::LaterWake(const Sleeper& a, const Sleeper& b) {
+    return a.wake != b.wake ? a.wake > b.wake : a.entry.seq > b.entry.seq;
+}
+
+std::vector<Scheduler::Entry> Scheduler::PopDueSleepers(double now, long long frame) {
+    auto stale = [](const Entry& e) {
+        auto s = e.state.lock();
+        return !s || s->waitSeq != e.seq || s->stopped || s->finished;
+    };
+    // Stopped sleepers stay in the heap until they would wake; sweep them when they pile up.
+    if (sleeping_.size() > 64 && sleeping_.size() > 2 * all_.size()) {
+        std::erase_if(sleeping_, [&](const Sleeper& z) { return stale(z.entry); });
+        std::make_heap(sleeping_.begin(), sleeping_.end(), LaterWake);
+    }
+    std::vector<Entry> due;
+    std::vector<Sleeper> begunThisFrame;
+    while (!sleeping_.empty() && now + 1e-9 >= sleeping_.front().wake) {
+        std::pop_heap(sleeping_.begin(), sleeping_.end(), LaterWake);
+        Sleeper z = std::move(sleeping_.back());
+        sleeping_.pop_back();
+        if (stale(z.entry)) continue;
+        // A wait never ends in the frame it began.
+        if (z.entry.state.lock()->waitFrame >= frame) begunThisFrame.push_back(std::move(z));
+        else due.push_back(std::move(z.entry));
+    }
+    for (auto& z : begunThisFrame) {
+        sleeping_.push_back(std::move(z));
+        std::push_heap(sleeping_.begin(), sleeping_.end(), LaterWake);
+    }
+    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
+    return due;
+}
+
 void Scheduler::RunRoutinePhase() {
+    const Clock& clock = Engine::Current().clock();
+    std::vector<Entry> sleepers = PopDueSleepers(clock.time, clock.frameCount);
+    // The other waits are tested in turn, each after the ones before it ran;
+    // due sleepers join in order of beginning their wait.
     std::size_t n = waiting_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto s = waiting_[i].state.lock();
-        if (!s || s->waitSeq != waiting_[i].seq || s->stopped || s->finished) continue;
+    for (std::size_t i = 0, j = 0; i < n || j < sleepers.size();) {
+        bool sleeper = j < sleepers.size() && (i >= n || sleepers[j].seq < waiting_[i].seq);
+        Entry e = sleeper ? sleepers[j++] : waiting_[i++];
+        auto s = e.state.lock();
+        if (!s || s->waitSeq != e.seq || s->stopped || s->finished) continue;
         if (s->wait.kind == WaitKind::EndOfFrame) continue;
-        if (!IsDue(*s)) continue;
+        if (!sleeper && !IsDue(*s)) continue;
         Component* host = s->host.Get();
         if (!host || !host->gameObject()->activeInHierarchy()) {
             Kill(s);

@@ -154,8 +154,17 @@ private:
     bool IsDue(RoutineState& s);
     void Kill(const std::shared_ptr<RoutineState>& s);
     void Compact(std::vector<Entry>& list);
+    // Due seconds waits, in order of beginning their wait.
+    std::vector<Entry> PopDueSleepers(double now, long long frame);
     std::unordered_map<RoutineState*, std::shared_ptr<RoutineState>> all_;
     std::vector<Entry> waiting_;
+    // Scaled-seconds waits, a min-heap on wake time: a frame looks only at those due.
+    struct Sleeper {
+        double wake;
+        Entry entry;
+    };
+    std::vector<Sleeper> sleeping_;
+    static bool LaterWake(const Sleeper& a, const Sleeper& b);
     std::vector<Entry> endOfFrame_;
     std::uint64_t nextSeq_ = 1;
 };

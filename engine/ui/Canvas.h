@@ -18,6 +18,7 @@ class Camera;
 
 class Canvas : public Component {
 public:
+    Canvas() { AddKind(kCanvasKind); }
     PP_NESTED_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

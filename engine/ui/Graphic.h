@@ -18,6 +18,7 @@ class Canvas;
 
 class Graphic : public Component {
 public:
+    Graphic() { AddKind(kGraphicKind); }
     Color color() const { return color_; }
     void SetColor(Color c);
     bool raycastTarget = true;

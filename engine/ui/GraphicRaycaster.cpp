@@ -1,8 +1,10 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
@@ -97,28 +99,59 @@ void TestGraphic(Graphic* g, const Frame& f, const CastContext& cx, const std::v
     cx.out->push_back(std::move(hit));
 }
 
-// One cast per component: graphics are tested, another enabled canvas ends the walk here.
-void Visit(const GameObject* o, const Frame& f, const CastContext& cx, std::vector<int>& path, bool root) {
+// A graphic to test, with its object's frame, and for overlay casts the
+// screen box of its rect (widened for rounding) to skip it cheaply.
+struct Entry {
+    Ref<Graphic> graphic;
+    Frame frame;
+    std::vector<int> path;
+    Vector2 lo, hi;
+};
+
+void Add(std::vector<Entry>& out, Graphic* g, const Frame& f, const std::vector<int>& path) {
+    Entry e{Ref<Graphic>(g), f, path, {}, {}};
+    if (f.hasRect) {
+        const Rect& r = f.rect;
+        Vector3 corners[4] = {f.origin + f.Apply({r.xMin(), r.yMin(), 0}), f.origin + f.Apply({r.xMax(), r.yMin(), 0}),
+                              f.origin + f.Apply({r.xMin(), r.yMax(), 0}), f.origin + f.Apply({r.xMax(), r.yMax(), 0})};
+        e.lo = e.hi = {corners[0].x, corners[0].y};
+        for (const Vector3& c : corners) {
+            e.lo = {std::min(e.lo.x, c.x), std::min(e.lo.y, c.y)};
+            e.hi = {std::max(e.hi.x, c.x), std::max(e.hi.y, c.y)};
+        }
+        float pad = 1e-3f * (1 + std::max(e.hi.x - e.lo.x, e.hi.y - e.lo.y));
+        e.lo = e.lo - Vector2{pad, pad};
+        e.hi = e.hi + Vector2{pad, pad};
+    }
+    out.push_back(std::move(e));
+}
+
+// The graphics in test order: each object's graphics (past the eighth first,
+// then the first eight), then its children; another enabled canvas ends the
+// walk there. Inactive children are walked too, since an entry is kept for
+// the rest of the frame and the test checks activity when it runs.
+void Visit(const GameObject* o, const Frame& f, const Canvas* own, std::vector<int>& path, bool root,
+           std::vector<Entry>& out) {
     Graphic* graphics[8];
     int count = 0;
     for (const auto& c : o->components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        if (c->IsKind(Component::kGraphicKind)) {
+            auto* g = static_cast<Graphic*>(c.get());
             if (count < 8)
                 graphics[count++] = g;
             else
-                TestGraphic(g, f, cx, path);
-        } else if (!root) {
-            auto* canvas = dynamic_cast<const Canvas*>(c.get());
-            if (canvas && canvas != cx.canvas && canvas->enabled()) return;
+                Add(out, g, f, path);
+        } else if (!root && c->IsKind(Component::kCanvasKind)) {
+            auto* canvas = static_cast<const Canvas*>(c.get());
+            if (canvas != own && canvas->enabled()) return;
         }
     }
-    for (int i = 0; i < count; ++i) TestGraphic(graphics[i], f, cx, path);
+    for (int i = 0; i < count; ++i) Add(out, graphics[i], f, path);
     const auto& children = o->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
         const GameObject* child = children[i].get();
-        if (!child->activeInHierarchy()) continue;
         path.push_back(static_cast<int>(i));
-        Visit(child, f.Child(child->transform()), cx, path, false);
+        Visit(child, f.Child(child->transform()), own, path, false, out);
         path.pop_back();
     }
 }
@@ -133,6 +166,18 @@ Frame FrameOf(const GameObject* o) {
 }
 
 }  // namespace
+
+struct GraphicRaycaster::Walk {
+    struct Key {
+        std::uint64_t epoch, transforms, hierarchy, lists;
+        const Canvas* canvas;
+        bool operator==(const Key&) const = default;
+    } key{0, 0, 0, 0, nullptr};
+    std::vector<Entry> entries;
+};
+
+GraphicRaycaster::GraphicRaycaster() = default;
+GraphicRaycaster::~GraphicRaycaster() = default;
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
@@ -154,10 +199,28 @@ void GraphicRaycaster::RaycastInto(Vector2 screenPoint, std::vector<RaycastResul
                    cam,         RectTransformUtility::ScreenPointToRay(cam, screenPoint),
                    screenPoint, c->rootCanvas()->sortingOrder,
                    &out};
-    std::vector<int> path;
-    for (const GameObject* o = gameObject(); o; o = o->parent())
-        path.insert(path.begin(), o->transform()->GetSiblingIndex());
-    Visit(gameObject(), FrameOf(gameObject()), cx, path, true);
+    Engine& engine = Engine::Current();
+    UiSystem& ui = UiSystem::Get();
+    Walk::Key key{ui.castEpoch(), Transform::latestStamp(), engine.hierarchyVersion(), ui.listVersion(), c};
+    if (!walk_) walk_ = std::make_unique<Walk>();
+    if (key.epoch == 0 || !(walk_->key == key)) {
+        walk_->key = key;
+        walk_->entries.clear();
+        std::vector<int> path;
+        for (const GameObject* o = gameObject(); o; o = o->parent())
+            path.insert(path.begin(), o->transform()->GetSiblingIndex());
+        Visit(gameObject(), FrameOf(gameObject()), c, path, true, walk_->entries);
+    }
+    // An overlay ray runs along +z through the point, so boxes rule most graphics out.
+    bool overlayRay = !cam && cx.ray.direction == Vector3::Forward();
+    for (const Entry& e : walk_->entries) {
+        Graphic* g = e.graphic.Get();
+        if (!g) continue;
+        if (overlayRay && e.frame.hasRect &&
+            (screenPoint.x < e.lo.x || screenPoint.x > e.hi.x || screenPoint.y < e.lo.y || screenPoint.y > e.hi.y))
+            continue;
+        TestGraphic(g, e.frame, cx, e.path);
+    }
 }
 
 std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screenPoint) const {

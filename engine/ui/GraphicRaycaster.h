@@ -5,6 +5,8 @@
 // pointer events.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +20,9 @@ class Canvas;
 
 class GraphicRaycaster : public Component {
 public:
+    GraphicRaycaster();
+    ~GraphicRaycaster() override;
+
     // Skips graphics that face away from the camera.
     bool ignoreReversedGraphics = true;
 
@@ -35,6 +40,13 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // The canvas's graphics with their world frames, walked once and kept
+    // while the frame, the transforms, the hierarchy and the UI lists are as
+    // they were (several fingers cast in one frame).
+    struct Walk;
+    mutable std::unique_ptr<Walk> walk_;
 };
 
 }  // namespace engine

@@ -27,13 +27,7 @@ bool HasRect(const Transform* t, const char* what) {
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
 // Rect of an element known to have rect data; recursion walks up the chain of rects.
-Rect RectOf(const Transform* t) {
-    const RectData& r = *t->rect();
-    Rect parent = RectTransform::ParentRect(t);
-    Vector2 size{parent.width * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x,
-                 parent.height * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y};
-    return {-r.pivot.x * size.x, -r.pivot.y * size.y, size.x, size.y};
-}
+Rect RectOf(const Transform* t) { return RectTransform::RectIn(*t->rect(), RectTransform::ParentRect(t)); }
 
 }  // namespace
 
@@ -53,10 +47,18 @@ Vector2 RectTransform::Size(const Transform* t) {
     return {r.width, r.height};
 }
 
+Rect RectTransform::RectIn(const RectData& r, Rect parent) {
+    Vector2 size{parent.width * (r.anchorMax.x - r.anchorMin.x) + r.sizeDelta.x,
+                 parent.height * (r.anchorMax.y - r.anchorMin.y) + r.sizeDelta.y};
+    return {-r.pivot.x * size.x, -r.pivot.y * size.y, size.x, size.y};
+}
+
 Vector2 RectTransform::AnchorReference(const Transform* t) {
     if (!HasRect(t, "RectTransform.AnchorReference")) return {};
-    const RectData& r = *t->rect();
-    Rect p = ParentRect(t);
+    return AnchorReferenceIn(*t->rect(), ParentRect(t));
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const RectData& r, Rect p) {
     Vector2 lo{p.x + r.anchorMin.x * p.width, p.y + r.anchorMin.y * p.height};
     Vector2 hi{p.x + r.anchorMax.x * p.width, p.y + r.anchorMax.y * p.height};
     return Lerp2(lo, hi, r.pivot);

@@ -29,6 +29,9 @@ struct RectTransform {
     static Rect ParentRect(const Transform* t);
     // The point of the parent's space the anchored position counts from.
     static Vector2 AnchorReference(const Transform* t);
+    // The same, from rect data and its parent's rect already at hand.
+    static Rect RectIn(const RectData& r, Rect parent);
+    static Vector2 AnchorReferenceIn(const RectData& r, Rect parent);
 
     // Bottom-left, top-left, top-right, bottom-right.
     static std::array<Vector3, 4> GetLocalCorners(const Transform* t);

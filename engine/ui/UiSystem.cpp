@@ -22,8 +22,6 @@ namespace {
 constexpr int kDefaultDragThreshold = 10;
 // Two presses on the same object within this time count as one more click.
 constexpr double kMultiClickTime = 0.3;
-// Layout records of destroyed objects are dropped this often (in passes).
-constexpr int kPruneEvery = 600;
 
 template <class T>
 void AddUnique(std::vector<Ref<T>>& list, T* item) {
@@ -117,10 +115,22 @@ UiSystem* UiSystem::Find() {
     return Engine::HasCurrent() ? Engine::Current().FindService<UiSystem>() : nullptr;
 }
 
-void UiSystem::RegisterCanvas(Canvas* c) { AddUnique(canvases_, c); }
-void UiSystem::UnregisterCanvas(Canvas* c) { RemoveItem(canvases_, c); }
-void UiSystem::RegisterGraphic(Graphic* g) { AddUnique(graphics_, g); }
-void UiSystem::UnregisterGraphic(Graphic* g) { RemoveItem(graphics_, g); }
+void UiSystem::RegisterCanvas(Canvas* c) {
+    AddUnique(canvases_, c);
+    ++listVersion_;
+}
+void UiSystem::UnregisterCanvas(Canvas* c) {
+    RemoveItem(canvases_, c);
+    ++listVersion_;
+}
+void UiSystem::RegisterGraphic(Graphic* g) {
+    AddUnique(graphics_, g);
+    ++listVersion_;
+}
+void UiSystem::UnregisterGraphic(Graphic* g) {
+    RemoveItem(graphics_, g);
+    ++listVersion_;
+}
 void UiSystem::RegisterRaycaster(GraphicRaycaster* r) { AddUnique(raycasters_, r); }
 void UiSystem::UnregisterRaycaster(GraphicRaycaster* r) { RemoveItem(raycasters_, r); }
 void UiSystem::RegisterEventSystem(EventSystem* e) { AddUnique(eventSystems_, e); }
@@ -144,28 +154,40 @@ void UiSystem::UpdateCanvases() {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
         c->Place();
-        SyncTree(c->gameObject());
+        Transform* root = c->transform();
+        SyncTree(c->gameObject(), root->rect() ? RectTransform::GetRect(root) : Rect{});
     }
-    if (++layoutPasses_ % kPruneEvery == 0) PruneRecords();
 }
 
-void UiSystem::SyncTree(GameObject* o) {
+// The parent's rect comes down the walk, so each element costs one step.
+void UiSystem::SyncTree(GameObject* o, Rect rect) {
+    bool hasRect = o->transform()->rect() != nullptr;
     for (const auto& child : o->children()) {
         if (!child->activeInHierarchy()) continue;
-        if (child->transform()->rect()) SyncElement(child->transform());
-        SyncTree(child.get());
+        Transform* t = child->transform();
+        if (RectData* r = t->rect()) {
+            Rect parent = hasRect ? rect : Rect{};
+            SyncElement(t, *r, RectTransform::AnchorReferenceIn(*r, parent));
+            SyncTree(child.get(), RectTransform::RectIn(*r, parent));
+        } else {
+            SyncTree(child.get(), Rect{});
+        }
     }
 }
 
 void UiSystem::SyncElement(Transform* t) {
     RectData* r = t ? t->rect() : nullptr;
     if (!r) return;
+    SyncElement(t, *r, RectTransform::AnchorReference(t));
+}
+
+void UiSystem::SyncElement(Transform* t, RectData& rd, Vector2 ref) {
+    RectData* r = &rd;
     GameObject* o = t->gameObject();
-    Vector2 ref = RectTransform::AnchorReference(t);
     Vector3 lp = t->localPosition();
     Vector2 local{lp.x, lp.y};
-    auto [it, first] = layout_.try_emplace(o->Id());
-    LayoutRecord& rec = it->second;
+    RectData::Seen& rec = r->seen;
+    bool first = rec.owner != o->Id();
     bool localWins = first ? (r->anchoredPosition == Vector2{} && local != Vector2{})
                            : (local != rec.local && r->anchoredPosition == rec.anchored);
     if (localWins) {
@@ -177,13 +199,9 @@ void UiSystem::SyncElement(Transform* t) {
             local = want;
         }
     }
-    rec.owner = o->GetHandle();
+    rec.owner = o->Id();
     rec.local = local;
     rec.anchored = r->anchoredPosition;
-}
-
-void UiSystem::PruneRecords() {
-    std::erase_if(layout_, [](const auto& kv) { return !Registry::Get().Resolve(kv.second.owner); });
 }
 
 void UiSystem::RebuildGraphics() {
@@ -232,6 +250,12 @@ const PointerEventData* UiSystem::PointerData(int pointerId) const {
 }
 
 void UiSystem::Dispatch() {
+    ++dispatches_;
+    dispatching_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{dispatching_};
     for (int id : releasedPointers_) pointers_.erase(id);
     releasedPointers_.clear();
     InputSystem& input = InputSystem::Get();

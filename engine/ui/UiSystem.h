@@ -48,6 +48,11 @@ public:
     void RegisterEventSystem(EventSystem* e);
     void UnregisterEventSystem(EventSystem* e);
     EventSystem* currentEventSystem() const;
+    // Bumped when a canvas or graphic registers or leaves.
+    std::uint64_t listVersion() const { return listVersion_; }
+    // Non-zero inside one pointer dispatch: ray casts with the same value may
+    // share their walk of a canvas while nothing else changed.
+    std::uint64_t castEpoch() const { return dispatching_ ? dispatches_ : 0; }
 
     // Scalers, placement and rect layout of every active root canvas.
     void UpdateCanvases();
@@ -67,13 +72,8 @@ public:
     void Dispatch();
 
 private:
-    struct LayoutRecord {
-        Handle owner;
-        Vector2 local;
-        Vector2 anchored;
-    };
-    void SyncTree(GameObject* o);
-    void PruneRecords();
+    void SyncTree(GameObject* o, Rect rect);
+    void SyncElement(Transform* t, RectData& r, Vector2 anchorReference);
     void ProcessTouch(const Touch& t);
     void ProcessMouse();
     void Press(PointerEventData& p, const Ref<GameObject>& over, const RaycastResult& hit);
@@ -87,8 +87,9 @@ private:
     std::vector<Ref<Graphic>> graphics_;
     std::vector<Ref<GraphicRaycaster>> raycasters_;
     std::vector<Ref<EventSystem>> eventSystems_;
-    std::unordered_map<std::uint64_t, LayoutRecord> layout_;
-    int layoutPasses_ = 0;
+    std::uint64_t listVersion_ = 1;
+    std::uint64_t dispatches_ = 0;
+    bool dispatching_ = false;
     std::map<int, PointerEventData> pointers_;
     std::vector<int> releasedPointers_;
 };

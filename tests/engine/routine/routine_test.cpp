@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -212,4 +214,105 @@ TEST_F(RoutineTest, DestroyingHostStopsItsRoutines) {
     engine.Destroy(obj);
     engine.StepSeconds(0.2f);
     EXPECT_TRUE(log.empty());
+}
+
+namespace {
+struct NotAStdException {};
+
+Routine Throws(bool standard) {
+    co_await NextFrame();
+    if (standard) throw std::runtime_error("the jar is empty");
+    throw NotAStdException{};
+}
+}  // namespace
+
+TEST_F(RoutineTest, AThrowingRoutineLogsWhatItThrewAndStops) {
+    struct Case {
+        bool standard;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, "the jar is empty"}, Case{false, "an exception that is not a std::exception"}}) {
+        SCOPED_TRACE(c.text);
+        LogSink::Get().Clear();
+        Coroutine running = host->StartCoroutine(Throws(c.standard));
+        Frame();
+        EXPECT_TRUE(LogSink::Get().Contains(std::string("Routine raised an exception; it is stopped: ") + c.text,
+                                            LogLevel::Error));
+        EXPECT_FALSE(running.IsRunning());
+        Frame();
+    }
+}
+
+namespace {
+// Starts a routine from inside a frame phase, once.
+class Starter : public Component {
+public:
+    std::function<Routine()> make;
+    bool late = false;
+    void Update() override {
+        if (!late) Go();
+    }
+    void LateUpdate() override {
+        if (late) Go();
+    }
+
+private:
+    void Go() {
+        if (!make) return;
+        auto m = std::move(make);
+        make = nullptr;
+        StartCoroutine(m());
+    }
+};
+
+Routine SleepThenNote(float seconds, long long* resumedAt) {
+    co_await WaitForSeconds(seconds);
+    *resumedAt = Time::frameCount();
+}
+}  // namespace
+
+// The routine phase comes after the update pass, and a wait of no or little
+// time begun in that pass must still not end in the same frame.
+TEST_F(RoutineTest, ASecondsWaitBegunMidFrameNeverEndsInThatFrame) {
+    struct Case {
+        const char* name;
+        float seconds;
+        bool late;
+        long long framesLater;
+    };
+    const Case cases[] = {
+        {"no time, from update", 0, false, 1},
+        {"less than a frame, from update", 0.001f, false, 1},
+        {"no time, from late update", 0, true, 1},
+        {"two frames, from update", 2.0f / 60 - 1e-4f, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* starter = engine.CreateObject("starter")->AddComponent<Starter>();
+        Frame();
+        long long resumedAt = -1;
+        starter->late = c.late;
+        starter->make = [&] { return SleepThenNote(c.seconds, &resumedAt); };
+        Frame();
+        long long begun = engine.clock().frameCount;
+        EXPECT_EQ(resumedAt, -1);
+        for (long long i = 0; i < c.framesLater; ++i) Frame();
+        EXPECT_EQ(resumedAt, begun + c.framesLater);
+    }
+}
+
+// Many sleepers, stopped and running, wake in order of beginning their wait.
+TEST_F(RoutineTest, SleepersWakeInOrderOfBeginningTheirWait) {
+    std::vector<Coroutine> running;
+    for (int i = 0; i < 100; ++i)
+        running.push_back(host->StartCoroutine(Named(&log, std::to_string(i), (i % 3) * 0.01f)));
+    for (int i = 0; i < 100; i += 2) host->StopCoroutine(running[i]);
+    engine.StepSeconds(0.1f);
+    // 0 s and 0.01 s are both due in the first frame (1/60 s), 0.02 s in the second.
+    std::vector<std::string> expected;
+    for (int i = 1; i < 100; i += 2)
+        if (i % 3 != 2) expected.push_back(std::to_string(i));
+    for (int i = 1; i < 100; i += 2)
+        if (i % 3 == 2) expected.push_back(std::to_string(i));
+    EXPECT_EQ(log, expected);
 }

@@ -1,13 +1,13 @@
-#include "engine/core/Ref.h"
+#include "engine/core/EntityRegistry.h"
 
 namespace engine {
 
-Registry& Registry::Get() {
-    static Registry registry;
+EntityRegistry& EntityRegistry::Get() {
+    static EntityRegistry registry;
     return registry;
 }
 
-Handle Registry::Add(Entity* e) {
+Handle EntityRegistry::Add(Entity* e) {
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -25,7 +25,7 @@ Handle Registry::Add(Entity* e) {
     return {index, s.generation};
 }
 
-void Registry::Remove(Handle h) {
+void EntityRegistry::Remove(Handle h) {
     if (h.index >= slots_.size()) return;
     Slot& s = slots_[h.index];
     if (s.generation != h.generation || !s.entity) return;
