@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SortingGroup.h"

@@ -18,7 +18,10 @@ void RegisterRenderTypes() {
             [](Renderer& r, std::shared_ptr<Material> m) { r.SetSharedMaterial(std::move(m)); })
         .Property<Materials>(
             "sharedMaterials", [](const Renderer& r) { return r.sharedMaterials(); },
-            [](Renderer& r, Materials m) { r.SetSharedMaterials(std::move(m)); });
+            [](Renderer& r, Materials m) { r.SetSharedMaterials(std::move(m)); })
+        // Read-only: the render phase decides it.
+        .Property<bool>(
+            "isVisible", [](const Renderer& r) { return r.isVisible(); }, [](Renderer&, bool) {});
 
     RegisterComponent<SpriteRenderer>("SpriteRenderer")
         .Base<Renderer>()
