@@ -16,6 +16,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShapeRenderer.h"
 #include "engine/render/Texture.h"
@@ -24,7 +25,7 @@ namespace engine {
 
 // Registers the render asset kinds and the component types with their scene
 // fields ("Renderer", "SpriteRenderer", "SortingGroup", "LineRenderer",
-// "SpriteShapeRenderer"). Safe to call again.
+// "SpriteShapeRenderer", "SpriteMask"). Safe to call again.
 void RegisterRenderTypes();
 
 }  // namespace engine

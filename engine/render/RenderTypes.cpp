@@ -31,11 +31,21 @@ void RegisterRenderTypes() {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
+        .Field("maskInteraction", &SpriteRenderer::maskInteraction)
         .Property<SpriteDrawMode>(
             "drawMode", [](const SpriteRenderer& r) { return r.drawMode(); },
             [](SpriteRenderer& r, SpriteDrawMode m) { r.SetDrawMode(m); })
         .Property<Vector2>(
             "size", [](const SpriteRenderer& r) { return r.size(); }, [](SpriteRenderer& r, Vector2 s) { r.SetSize(s); });
+
+    RegisterComponent<SpriteMask>("SpriteMask")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteMask::sprite)
+        .Field("isCustomRangeActive", &SpriteMask::isCustomRangeActive)
+        .Field("frontSortingLayerName", &SpriteMask::frontSortingLayerName)
+        .Field("frontSortingOrder", &SpriteMask::frontSortingOrder)
+        .Field("backSortingLayerName", &SpriteMask::backSortingLayerName)
+        .Field("backSortingOrder", &SpriteMask::backSortingOrder);
 
     RegisterComponent<SortingGroup>("SortingGroup")
         .Field("sortingLayerName", &SortingGroup::sortingLayerName)
