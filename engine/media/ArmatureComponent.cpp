@@ -87,6 +87,21 @@ void ArmatureComponent::SetSlotDisplayIndices(const std::vector<std::pair<std::s
     }
 }
 
+std::vector<std::shared_ptr<Material>> ArmatureComponent::atlasMaterials() const {
+    std::vector<std::shared_ptr<Material>> out;
+    if (data_)
+        for (const auto& a : data_->atlases) out.push_back(a.material);
+    return out;
+}
+
+std::shared_ptr<Material> ArmatureComponent::AtlasMaterial(int index) const {
+    if (!data_ || index < 0 || static_cast<std::size_t>(index) >= data_->atlases.size()) {
+        LogError("ArmatureComponent: no texture atlas " + std::to_string(index) + " on " + gameObject()->name());
+        return nullptr;
+    }
+    return data_->atlases[static_cast<std::size_t>(index)].material;
+}
+
 Vector3 ArmatureComponent::BoneWorldPoint(const std::string& bone) const {
     const Transform* t = transform();
     if (!t) return {};

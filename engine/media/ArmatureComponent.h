@@ -90,6 +90,12 @@ public:
     // this object's local z). An unknown bone logs and gives the object's position.
     Vector3 BoneWorldPoint(const std::string& bone) const;
 
+    // The shared material of each texture atlas of the data, first atlas
+    // first; empty without data.
+    std::vector<std::shared_ptr<Material>> atlasMaterials() const;
+    // Out of range (or no data) logs an error and gives none.
+    std::shared_ptr<Material> AtlasMaterial(int index) const;
+
     // Builds the armature from the data and plays the initial animation; a
     // built armature is kept unless `overwrite`.
     void Initialize(bool overwrite = false);
