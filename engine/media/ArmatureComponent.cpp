@@ -2,6 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/media/FigureRenderer.h"
+#include "engine/media/SkeletonDataAsset.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <numbers>
 
 namespace engine {
 
@@ -37,10 +42,43 @@ void ArmatureComponent::Initialize(bool overwrite) {
         animation_.ApplyPose();
 }
 
-void ArmatureComponent::MediaAwake() { Initialize(); }
+void ArmatureComponent::MediaAwake() {
+    Initialize();
+    auto atlases = atlasMaterials();
+    EnsureFigureRenderer(*gameObject(), atlases.empty() ? SkeletonDataAsset::DefaultMaterials() : atlases);
+    SyncRenderer();
+}
+
+MeshRenderer* ArmatureComponent::meshRenderer() const {
+    return gameObject() ? gameObject()->GetComponent<MeshRenderer>() : nullptr;
+}
+
+void ArmatureComponent::SyncRenderer() {
+    if (MeshRenderer* r = meshRenderer()) {
+        r->sortingOrder = sortingOrder;
+        r->sortingLayerName = sortingLayerName;
+    }
+}
 
 void ArmatureComponent::AdvanceMedia(const Clock& clock) {
-    if (valid()) animation_.Advance(clock.deltaTime);
+    if (!valid()) return;
+    animation_.Advance(clock.deltaTime);
+    SyncRenderer();
+    FollowBonesWithChildren();
+}
+
+void ArmatureComponent::FollowBonesWithChildren() {
+    Transform* t = transform();
+    if (!t) return;
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        const Bone* b = armature_.GetBone(child->gameObject()->name());
+        if (!b) continue;
+        Vector3 p = child->localPosition();
+        child->SetLocalPosition({b->globalX(), b->globalY(), p.z});
+        Vector3 e = child->localEulerAngles();
+        child->SetLocalEulerAngles({e.x, e.y, b->rotation() * 180.0f / std::numbers::pi_v<float>});
+    }
 }
 
 void ArmatureComponent::AddEventListener(const std::string& type, ListenerKey key, ArmatureEvent::Fn fn) {

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class MeshRenderer;
+
 // Event types of the armature runtime.
 inline constexpr const char* kArmatureComplete = "complete";
 inline constexpr const char* kArmatureLoopComplete = "loopComplete";
@@ -101,11 +103,19 @@ public:
     void Initialize(bool overwrite = false);
     bool valid() const { return initialized_ && data_ != nullptr; }
 
+    // The figure's renderer, added on waking with the atlas materials (or the
+    // default one); it takes sortingOrder and sortingLayerName each frame.
+    MeshRenderer* meshRenderer() const;
+
 protected:
     void MediaAwake() override;
     void AdvanceMedia(const Clock& clock) override;
 
 private:
+    void SyncRenderer();
+    // A direct child named after a bone takes that bone's pose each frame.
+    void FollowBonesWithChildren();
+
     std::shared_ptr<ArmatureData> data_;
     Armature armature_;
     ArmatureAnimation animation_;

@@ -169,7 +169,8 @@ void RegisterMediaTypes() {
     SkeletonFields(RegisterComponent<SkeletonGraphic>("SkeletonGraphic"));
     RegisterComponent<BoneFollower>("BoneFollower")
         .Field("skeletonRenderer", &BoneFollower::skeletonRenderer)
-        .Field("boneName", &BoneFollower::boneName);
+        .Field("boneName", &BoneFollower::boneName)
+        .Field("followBoneRotation", &BoneFollower::followBoneRotation);
     RegisterArmature();
     RegisterVideo();
     RegisterDirector();

@@ -9,6 +9,7 @@
 #include "engine/render/Jpeg.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderSystem.h"
@@ -25,7 +26,7 @@ namespace engine {
 
 // Registers the render asset kinds and the component types with their scene
 // fields ("Renderer", "SpriteRenderer", "SortingGroup", "LineRenderer",
-// "SpriteShapeRenderer", "SpriteMask"). Safe to call again.
+// "SpriteShapeRenderer", "SpriteMask", "MeshRenderer"). Safe to call again.
 void RegisterRenderTypes();
 
 }  // namespace engine

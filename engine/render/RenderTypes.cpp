@@ -47,6 +47,8 @@ void RegisterRenderTypes() {
         .Field("backSortingLayerName", &SpriteMask::backSortingLayerName)
         .Field("backSortingOrder", &SpriteMask::backSortingOrder);
 
+    RegisterComponent<MeshRenderer>("MeshRenderer").Base<Renderer>();
+
     RegisterComponent<SortingGroup>("SortingGroup")
         .Field("sortingLayerName", &SortingGroup::sortingLayerName)
         .Field("sortingOrder", &SortingGroup::sortingOrder);
