@@ -53,7 +53,8 @@ void RegisterEngineTypes() {
         .Field("rect", &Camera::rect)
         .Field("cullingMask", &Camera::cullingMask)
         .Field("eventMask", &Camera::eventMask)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("targetTexture", &Camera::targetTexture);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ std::shared_ptr<engine::Texture2D> ScreenShot::CaptureCamera(engine::Camera* cam
         return nullptr;
     }
     auto target = std::make_shared<engine::RenderTexture>(w, h, 0);
-    camera->targetTexture = target.get();
+    camera->targetTexture = target;
     engine::RenderCameraToTexture(*camera, *target);
     engine::RenderTexture::SetActive(target);
     auto shot = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGB24, false);

@@ -2,6 +2,7 @@
 // use the viewport rect cut at the screen edge.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,7 +37,8 @@ public:
     int cullingMask = -1;
     int eventMask = -1;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
-    RenderTexture* targetTexture = nullptr;
+    // Rendered into in the render phase of every frame while set.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     Camera();
     ~Camera() override;

@@ -65,6 +65,10 @@ public:
     virtual void OnDestroy() {}
     // Runs on every component when the application quits, before objects go.
     virtual void OnApplicationQuit() {}
+    // Run in the render phase on every component of an object whose renderer
+    // came into (or left) the view of some camera since the last render phase.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
 
     // Kinds the frame walks test often, set by the classes' constructors so a
     // walk needs no dynamic_cast per component.

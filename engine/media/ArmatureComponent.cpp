@@ -2,6 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/media/FigureRenderer.h"
+#include "engine/media/SkeletonDataAsset.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <numbers>
 
 namespace engine {
 
@@ -37,10 +42,43 @@ void ArmatureComponent::Initialize(bool overwrite) {
         animation_.ApplyPose();
 }
 
-void ArmatureComponent::MediaAwake() { Initialize(); }
+void ArmatureComponent::MediaAwake() {
+    Initialize();
+    auto atlases = atlasMaterials();
+    EnsureFigureRenderer(*gameObject(), atlases.empty() ? SkeletonDataAsset::DefaultMaterials() : atlases);
+    SyncRenderer();
+}
+
+MeshRenderer* ArmatureComponent::meshRenderer() const {
+    return gameObject() ? gameObject()->GetComponent<MeshRenderer>() : nullptr;
+}
+
+void ArmatureComponent::SyncRenderer() {
+    if (MeshRenderer* r = meshRenderer()) {
+        r->sortingOrder = sortingOrder;
+        r->sortingLayerName = sortingLayerName;
+    }
+}
 
 void ArmatureComponent::AdvanceMedia(const Clock& clock) {
-    if (valid()) animation_.Advance(clock.deltaTime);
+    if (!valid()) return;
+    animation_.Advance(clock.deltaTime);
+    SyncRenderer();
+    FollowBonesWithChildren();
+}
+
+void ArmatureComponent::FollowBonesWithChildren() {
+    Transform* t = transform();
+    if (!t) return;
+    for (int i = 0; i < t->childCount(); ++i) {
+        Transform* child = t->GetChild(i);
+        const Bone* b = armature_.GetBone(child->gameObject()->name());
+        if (!b) continue;
+        Vector3 p = child->localPosition();
+        child->SetLocalPosition({b->globalX(), b->globalY(), p.z});
+        Vector3 e = child->localEulerAngles();
+        child->SetLocalEulerAngles({e.x, e.y, b->rotation() * 180.0f / std::numbers::pi_v<float>});
+    }
 }
 
 void ArmatureComponent::AddEventListener(const std::string& type, ListenerKey key, ArmatureEvent::Fn fn) {
@@ -85,6 +123,21 @@ void ArmatureComponent::SetSlotDisplayIndices(const std::vector<std::pair<std::s
         else
             LogWarning("Armature on " + ObjectPath() + ": slot not found: " + name);
     }
+}
+
+std::vector<std::shared_ptr<Material>> ArmatureComponent::atlasMaterials() const {
+    std::vector<std::shared_ptr<Material>> out;
+    if (data_)
+        for (const auto& a : data_->atlases) out.push_back(a.material);
+    return out;
+}
+
+std::shared_ptr<Material> ArmatureComponent::AtlasMaterial(int index) const {
+    if (!data_ || index < 0 || static_cast<std::size_t>(index) >= data_->atlases.size()) {
+        LogError("ArmatureComponent: no texture atlas " + std::to_string(index) + " on " + gameObject()->name());
+        return nullptr;
+    }
+    return data_->atlases[static_cast<std::size_t>(index)].material;
 }
 
 Vector3 ArmatureComponent::BoneWorldPoint(const std::string& bone) const {

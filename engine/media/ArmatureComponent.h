@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class MeshRenderer;
+
 // Event types of the armature runtime.
 inline constexpr const char* kArmatureComplete = "complete";
 inline constexpr const char* kArmatureLoopComplete = "loopComplete";
@@ -90,16 +92,30 @@ public:
     // this object's local z). An unknown bone logs and gives the object's position.
     Vector3 BoneWorldPoint(const std::string& bone) const;
 
+    // The shared material of each texture atlas of the data, first atlas
+    // first; empty without data.
+    std::vector<std::shared_ptr<Material>> atlasMaterials() const;
+    // Out of range (or no data) logs an error and gives none.
+    std::shared_ptr<Material> AtlasMaterial(int index) const;
+
     // Builds the armature from the data and plays the initial animation; a
     // built armature is kept unless `overwrite`.
     void Initialize(bool overwrite = false);
     bool valid() const { return initialized_ && data_ != nullptr; }
+
+    // The figure's renderer, added on waking with the atlas materials (or the
+    // default one); it takes sortingOrder and sortingLayerName each frame.
+    MeshRenderer* meshRenderer() const;
 
 protected:
     void MediaAwake() override;
     void AdvanceMedia(const Clock& clock) override;
 
 private:
+    void SyncRenderer();
+    // A direct child named after a bone takes that bone's pose each frame.
+    void FollowBonesWithChildren();
+
     std::shared_ptr<ArmatureData> data_;
     Armature armature_;
     ArmatureAnimation animation_;

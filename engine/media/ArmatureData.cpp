@@ -212,6 +212,27 @@ bool ParseArmatureData(const OJson& doc, ArmatureData& out, std::string& why) {
             out.slots.push_back({it.key(), static_cast<int>(index), static_cast<int>(count)});
         }
     }
+
+    out.atlases.clear();
+    if (doc.contains("atlases")) {
+        const OJson& atlases = doc["atlases"];
+        if (!atlases.is_array() || atlases.size() > kMaxParts) {
+            why = "\"atlases\" must be a list of { \"name\": n, \"shader\": s }";
+            return false;
+        }
+        for (const OJson& a : atlases) {
+            bool named = a.is_object() && a.contains("name") && a["name"].is_string() &&
+                         IsMediaName(a["name"].get<std::string>());
+            bool shaderOk = named && (!a.contains("shader") || (a["shader"].is_string() &&
+                                                                !a["shader"].get<std::string>().empty()));
+            if (!shaderOk) {
+                why = "atlas entries are { \"name\": n, \"shader\": s } with a non-empty shader name";
+                return false;
+            }
+            std::string shader = a.contains("shader") ? a["shader"].get<std::string>() : kSpritesDefaultShader;
+            out.atlases.push_back({a["name"].get<std::string>(), std::make_shared<Material>(Shader::Find(shader))});
+        }
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/asset/Asset.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -46,6 +47,13 @@ struct ArmatureSlotInfo {
     int displayCount = -1;  // -1: not given, any index from -1 up is accepted
 };
 
+// A texture atlas of the data and the one material every figure drawn from
+// it shares.
+struct ArmatureAtlasInfo {
+    std::string name;
+    std::shared_ptr<Material> material;
+};
+
 class ArmatureData : public Asset {
 public:
     // Data made in code; bad durations read 0, negative play counts 1.
@@ -59,6 +67,8 @@ public:
     std::string defaultAnimation;
     std::vector<ArmatureBoneInfo> bones;
     std::vector<ArmatureSlotInfo> slots;
+    // In the data's order.
+    std::vector<ArmatureAtlasInfo> atlases;
 
     const ArmatureAnimationInfo* FindAnimation(std::string_view name) const;
     const ArmatureBoneInfo* FindBone(std::string_view name) const;
@@ -71,7 +81,8 @@ public:
 //     "bones": { name: { "x", "y", "rotation", "parent",
 //                        "poses": { anim: { "x", "y", "rotation" } | [ { "time", "x", "y", "rotation" } ] } }
 //                        },
-//     "slots": { name: { "displayIndex": i, "displays": n } } }
+//     "slots": { name: { "displayIndex": i, "displays": n } },
+//     "atlases": [ { "name": n, "shader": s (default "Sprites/Default") } ] }
 bool ParseArmatureData(const nlohmann::ordered_json& doc, ArmatureData& out, std::string& why);
 
 }  // namespace engine

@@ -18,6 +18,21 @@ SkeletonComponent* BoneFollower::Figure() {
 
 void BoneFollower::Awake() { Figure(); }
 
+void BoneFollower::LateUpdate() {
+    SkeletonComponent* s = Figure();
+    if (!s || boneName.empty() || !s->HasBone(boneName)) return;
+    BoneTransform pose = s->BonePose(boneName);
+    Transform* figure = s->transform();
+    Transform* self = transform();
+    Vector3 at = figure->TransformPoint({pose.x, pose.y, 0});
+    at.z = self->position().z;
+    self->SetPosition(at);
+    if (followBoneRotation) {
+        Vector3 e = figure->eulerAngles();
+        self->SetEulerAngles({e.x, e.y, e.z + pose.rotation});
+    }
+}
+
 bool BoneFollower::SetBone(const std::string& name) {
     std::string path = gameObject() ? gameObject()->Path() : "(no object)";
     SkeletonComponent* s = Figure();
@@ -25,8 +40,7 @@ bool BoneFollower::SetBone(const std::string& name) {
         LogError("BoneFollower.SetBone on " + path + ": no skeleton");
         return false;
     }
-    const auto& bones = s->skeletonDataAsset()->bones;
-    if (std::find(bones.begin(), bones.end(), name) == bones.end()) {
+    if (!s->HasBone(name)) {
         LogError("BoneFollower.SetBone on " + path + ": bone not found: " + name);
         return false;
     }

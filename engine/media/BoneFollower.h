@@ -1,5 +1,6 @@
-// Follows a bone of a skeleton figure. The stand-in has no bone motion for
-// the track-based runtime, so it only keeps and records which bone it follows.
+// Follows a bone of a skeleton figure: each frame, after the figures have
+// advanced, it puts its object at the bone's world position (keeping its own
+// z) and, with followBoneRotation, turns it by the bone's rotation.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ public:
     // The figure; none means the first skeleton on this object or above it.
     Ref<SkeletonComponent> skeletonRenderer;
     std::string boneName;
+    bool followBoneRotation = true;
 
     // Rebinds to a bone of the figure's data; recorded. No figure or an
     // unknown bone logs an error, keeps the old bone and returns false.
@@ -22,6 +24,8 @@ public:
 
     // Takes the figure from this object or its parents when none was given.
     void Awake() override;
+    // Runs after the media phase, so the figure's pose is this frame's.
+    void LateUpdate() override;
 
 private:
     SkeletonComponent* Figure();

@@ -10,6 +10,7 @@
 #include "engine/media/ArmatureComponent.h"
 #include "engine/media/ArmatureData.h"
 #include "engine/media/BoneFollower.h"
+#include "engine/media/FigureRenderer.h"
 #include "engine/media/MediaFiles.h"
 #include "engine/media/MediaSystem.h"
 #include "engine/media/PlayableDirector.h"

@@ -98,6 +98,7 @@ void RegisterArmature() {
                              [](const A& a) { return a.animation().lastAnimationName(); });
     ReadOnly<bool, A>(b, "isPlaying", [](const A& a) { return a.animation().isPlaying(); });
     ReadOnly<bool, A>(b, "isCompleted", [](const A& a) { return a.animation().isCompleted(); });
+    ReadOnly<std::vector<std::shared_ptr<Material>>, A>(b, "atlasMaterials", [](const A& a) { return a.atlasMaterials(); });
     ReadOnly<std::vector<std::string>, A>(b, "animationNames",
                                           [](const A& a) { return a.animation().animationNames(); });
 }
@@ -168,7 +169,8 @@ void RegisterMediaTypes() {
     SkeletonFields(RegisterComponent<SkeletonGraphic>("SkeletonGraphic"));
     RegisterComponent<BoneFollower>("BoneFollower")
         .Field("skeletonRenderer", &BoneFollower::skeletonRenderer)
-        .Field("boneName", &BoneFollower::boneName);
+        .Field("boneName", &BoneFollower::boneName)
+        .Field("followBoneRotation", &BoneFollower::followBoneRotation);
     RegisterArmature();
     RegisterVideo();
     RegisterDirector();

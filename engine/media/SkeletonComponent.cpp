@@ -1,5 +1,6 @@
 #include "engine/media/SkeletonComponent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/Log.h"
@@ -67,6 +68,25 @@ void SkeletonComponent::Initialize(bool overwrite) {
 }
 
 void SkeletonComponent::MediaAwake() { Initialize(); }
+
+bool SkeletonComponent::HasBone(const std::string& bone) const {
+    return data_ && std::find(data_->bones.begin(), data_->bones.end(), bone) != data_->bones.end();
+}
+
+BoneTransform SkeletonComponent::BonePose(const std::string& bone) const {
+    if (auto it = poses_.find(bone); it != poses_.end()) return it->second;
+    if (data_)
+        if (auto it = data_->bonePoses.find(bone); it != data_->bonePoses.end()) return it->second;
+    return {};
+}
+
+void SkeletonComponent::SetBonePose(const std::string& bone, BoneTransform pose) {
+    if (!HasBone(bone)) {
+        LogError("Skeleton on " + ObjectPath() + ": bone not found: " + bone);
+        return;
+    }
+    poses_[bone] = pose;
+}
 
 void SkeletonComponent::AdvanceMedia(const Clock& clock) {
     if (!valid()) return;

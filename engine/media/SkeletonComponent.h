@@ -4,6 +4,7 @@
 // stand-in; the graphic only lives in a rect.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,12 @@ public:
     // Duration of a named animation from the data; an unknown name logs and reads 0.
     float AnimationDuration(const std::string& name) const;
 
+    // A bone's pose in the figure's space: one set here, else the data's,
+    // else the origin. Setting logs and does nothing for a bone the data lacks.
+    BoneTransform BonePose(const std::string& bone) const;
+    void SetBonePose(const std::string& bone, BoneTransform pose);
+    bool HasBone(const std::string& bone) const;
+
     // Builds the state from the data and plays the initial animation; a
     // built state is kept unless `overwrite`.
     void Initialize(bool overwrite = false);
@@ -58,6 +65,7 @@ private:
     float timeScale_ = 1;
     bool initialized_ = false;
     AnimationState state_;
+    std::map<std::string, BoneTransform, std::less<>> poses_;
 };
 
 }  // namespace engine

@@ -9,12 +9,15 @@
 #include "engine/render/Jpeg.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShapeRenderer.h"
 #include "engine/render/Texture.h"
@@ -23,7 +26,7 @@ namespace engine {
 
 // Registers the render asset kinds and the component types with their scene
 // fields ("Renderer", "SpriteRenderer", "SortingGroup", "LineRenderer",
-// "SpriteShapeRenderer"). Safe to call again.
+// "SpriteShapeRenderer", "SpriteMask", "MeshRenderer"). Safe to call again.
 void RegisterRenderTypes();
 
 }  // namespace engine

@@ -147,11 +147,29 @@ std::shared_ptr<Asset> LoadAtlasFile(const std::string& file, const std::string&
     return atlas;
 }
 
+std::shared_ptr<Asset> LoadRenderTextureFile(const std::string& file, const std::string& resourcePath) {
+    (void)resourcePath;
+    Json doc;
+    if (!SceneReader::ReadJsonFile(file, doc)) return nullptr;
+    int size[2] = {0, 0};
+    const char* keys[2] = {"width", "height"};
+    for (int i = 0; i < 2; ++i) {
+        if (!doc.is_object() || !doc.contains(keys[i]) || JsonToNumber(doc[keys[i]], size[i]) != NumberError::None ||
+            size[i] < 1 || size[i] > Texture2D::kMaxSize) {
+            LogError("Render texture file needs {\"width\": w, \"height\": h} of 1.." +
+                     std::to_string(Texture2D::kMaxSize) + ": " + file);
+            return nullptr;
+        }
+    }
+    return std::make_shared<RenderTexture>(size[0], size[1]);
+}
+
 void RegisterRenderAssetKinds() {
     RegisterAssetKind({"texture", {kPngSuffix}, LoadTextureFile});
     RegisterAssetKind({"sprite", {kPngSuffix}, LoadSpriteFile});
     RegisterAssetKind({"atlas", {".atlas.json"}, LoadAtlasFile});
     RegisterAssetKind({"material", {".mat.json"}, LoadMaterialFile});
+    RegisterAssetKind({"rendertexture", {".rt.json"}, LoadRenderTextureFile});
 }
 
 }  // namespace engine

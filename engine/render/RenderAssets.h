@@ -6,6 +6,7 @@
 //   "atlas"    ".atlas.json"   {"texture": path, "ppu": n, "sprites": {name:
 //                              {"rect": [x, y, w, h], "pivot": [px, py], "ppu": n}}}
 //   "material" ".mat.json"     see LoadMaterialFile
+//   "rendertexture" ".rt.json" {"width": w, "height": h}, a shared render target
 // Rects are in texture pixels from the bottom-left corner. Bad input logs and
 // loads nothing; a bad atlas entry is skipped with a warning.
 #pragma once
@@ -20,6 +21,7 @@ namespace engine {
 std::shared_ptr<Asset> LoadTextureFile(const std::string& file, const std::string& resourcePath);
 std::shared_ptr<Asset> LoadSpriteFile(const std::string& file, const std::string& resourcePath);
 std::shared_ptr<Asset> LoadAtlasFile(const std::string& file, const std::string& resourcePath);
+std::shared_ptr<Asset> LoadRenderTextureFile(const std::string& file, const std::string& resourcePath);
 
 void RegisterRenderAssetKinds();
 

@@ -18,7 +18,10 @@ void RegisterRenderTypes() {
             [](Renderer& r, std::shared_ptr<Material> m) { r.SetSharedMaterial(std::move(m)); })
         .Property<Materials>(
             "sharedMaterials", [](const Renderer& r) { return r.sharedMaterials(); },
-            [](Renderer& r, Materials m) { r.SetSharedMaterials(std::move(m)); });
+            [](Renderer& r, Materials m) { r.SetSharedMaterials(std::move(m)); })
+        // Read-only: the render phase decides it.
+        .Property<bool>(
+            "isVisible", [](const Renderer& r) { return r.isVisible(); }, [](Renderer&, bool) {});
 
     RegisterComponent<SpriteRenderer>("SpriteRenderer")
         .Base<Renderer>()
@@ -28,11 +31,23 @@ void RegisterRenderTypes() {
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
+        .Field("maskInteraction", &SpriteRenderer::maskInteraction)
         .Property<SpriteDrawMode>(
             "drawMode", [](const SpriteRenderer& r) { return r.drawMode(); },
             [](SpriteRenderer& r, SpriteDrawMode m) { r.SetDrawMode(m); })
         .Property<Vector2>(
             "size", [](const SpriteRenderer& r) { return r.size(); }, [](SpriteRenderer& r, Vector2 s) { r.SetSize(s); });
+
+    RegisterComponent<SpriteMask>("SpriteMask")
+        .Base<Renderer>()
+        .Field("sprite", &SpriteMask::sprite)
+        .Field("isCustomRangeActive", &SpriteMask::isCustomRangeActive)
+        .Field("frontSortingLayerName", &SpriteMask::frontSortingLayerName)
+        .Field("frontSortingOrder", &SpriteMask::frontSortingOrder)
+        .Field("backSortingLayerName", &SpriteMask::backSortingLayerName)
+        .Field("backSortingOrder", &SpriteMask::backSortingOrder);
+
+    RegisterComponent<MeshRenderer>("MeshRenderer").Base<Renderer>();
 
     RegisterComponent<SortingGroup>("SortingGroup")
         .Field("sortingLayerName", &SortingGroup::sortingLayerName)

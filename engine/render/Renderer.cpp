@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -71,6 +72,10 @@ std::shared_ptr<Material> Renderer::material() { return materials_.empty() ? nul
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
     for (std::size_t i = 0; i < materials_.size(); ++i) InstanceSlot(i);
     return materials_;
+}
+
+void Renderer::OnEnable() {
+    if (Engine::HasCurrent()) RenderSystem::Get().Track(this);
 }
 
 }  // namespace engine

@@ -64,7 +64,16 @@ public:
     // already painted. The base paints nothing.
     virtual void DrawDebug(DebugCanvas& canvas) const { (void)canvas; }
 
+    // Seen by an enabled camera at the last render phase.
+    bool isVisible() const { return visible_; }
+
+    // Joins the render phase's visibility test; a subclass overriding it calls the base.
+    void OnEnable() override;
+
 private:
+    friend class RenderSystem;
+    bool visible_ = false;
+    bool tracked_ = false;
     std::shared_ptr<Material> InstanceSlot(std::size_t i);
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<std::weak_ptr<Material>> instances_;

@@ -10,6 +10,7 @@
 namespace engine {
 
 PP_ENUM(SpriteDrawMode, Simple, Sliced, Tiled);
+PP_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
 
 class SpriteRenderer : public Renderer {
 public:
@@ -23,6 +24,8 @@ public:
     // Mirror about the pivot.
     bool flipX = false;
     bool flipY = false;
+    // Stored only; masks clip nothing in the debug picture.
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
     SpriteDrawMode drawMode() const { return drawMode_; }
     // Leaving Simple for the first time takes the sprite's size as the drawn

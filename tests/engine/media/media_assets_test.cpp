@@ -248,3 +248,58 @@ TEST_F(MediaAssetsTest, CopiesGetTheDataAndPlayTheirInitialAnimation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MediaAssetsTest, ArmatureAtlasMaterialsAreSharedByEveryFigureOfTheData) {
+    constexpr const char* kBook = R"({ "animations": { "idle": { "duration": 1 } },
+      "atlases": [ { "name": "book_tex" }, { "name": "glow", "shader": "Custom/Glow" } ] })";
+    Engine engine;
+    Resources::InstallSceneLoader(engine);
+    Write("Resources/Figures/book.arm.json", kBook);
+    Resources::SetAssetsRoot(dir.string());
+    auto data = std::dynamic_pointer_cast<ArmatureData>(Resources::Get().LoadAsset("Figures/book", "armature"));
+    ASSERT_TRUE(data);
+
+    auto* a = engine.CreateObject("A")->AddComponent<ArmatureComponent>();
+    auto* b = engine.CreateObject("B")->AddComponent<ArmatureComponent>();
+    a->SetArmatureData(data);
+    b->SetArmatureData(data);
+    auto mats = a->atlasMaterials();
+    ASSERT_EQ(mats.size(), 2u);
+    EXPECT_EQ(mats[0]->shaderName(), kSpritesDefaultShader) << "first atlas first, default shader";
+    EXPECT_EQ(mats[1]->shaderName(), "Custom/Glow");
+    EXPECT_EQ(b->AtlasMaterial(0), mats[0]);
+
+    a->AtlasMaterial(0)->SetVector("_UVMinWorldPos", {-1, -2, 0, 0});
+    a->AtlasMaterial(0)->SetVector("_UVMaxWorldPos", {3, 4, 0, 0});
+    EXPECT_EQ(b->AtlasMaterial(0)->GetVector("_UVMinWorldPos"), (Vector4{-1, -2, 0, 0}));
+    EXPECT_EQ(b->AtlasMaterial(0)->GetVector("_UVMaxWorldPos"), (Vector4{3, 4, 0, 0}));
+    EXPECT_EQ(GetFieldByName(*a, "atlasMaterials").size(), 2u);
+
+    LogSink::Get().Clear();
+    EXPECT_EQ(a->AtlasMaterial(2), nullptr);
+    auto* bare = engine.CreateObject("Bare")->AddComponent<ArmatureComponent>();
+    EXPECT_TRUE(bare->atlasMaterials().empty());
+    EXPECT_EQ(bare->AtlasMaterial(0), nullptr);
+    EXPECT_EQ(LogSink::Get().Lines().size(), 2u);
+}
+
+TEST_F(MediaAssetsTest, BadAtlasListsRefuseTheArmatureFile) {
+    const char* bodies[] = {
+        R"({ "animations": {}, "atlases": { "a": {} } })",
+        R"({ "animations": {}, "atlases": [ { "shader": "S" } ] })",
+        R"({ "animations": {}, "atlases": [ { "name": "a", "shader": "" } ] })",
+        R"({ "animations": {}, "atlases": [ { "name": "a", "shader": 3 } ] })",
+        R"({ "animations": {}, "atlases": [ "a" ] })",
+    };
+    int i = 0;
+    for (const char* body : bodies) {
+        std::string file = Write("bad" + std::to_string(i++) + ".arm.json", body);
+        LogSink::Get().Clear();
+        EXPECT_EQ(LoadSkeletalFile(file, {}), nullptr) << body;
+        EXPECT_TRUE(LoggedErrorAbout(file)) << body;
+    }
+}
+
+}  // namespace

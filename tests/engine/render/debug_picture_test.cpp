@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "engine/camera/Camera.h"
+#include "engine/asset/SceneReader.h"
 #include "engine/data/AppPaths.h"
 #include "tests/engine/render/RenderTestUtil.h"
 
@@ -62,6 +63,39 @@ std::vector<std::string> Names(const std::vector<Renderer*>& rs) {
     std::vector<std::string> out;
     for (Renderer* r : rs) out.push_back(r->gameObject()->name());
     return out;
+}
+
+TEST_F(DebugPictureTest, SpriteMaskDrawsItsBoundsOutlineAndClipsNothing) {
+    SpriteRenderer* held = Box("Spatula", {0, 0, 0}, {4, 2}, Color::Red(), 0);
+    GameObject* o = engine.CreateObject("mask");
+    o->transform()->SetPosition({0, 0, -1});
+    auto* mask = o->AddComponent<SpriteMask>();
+    std::string err;
+    ASSERT_TRUE(SetFieldByName(*held, "maskInteraction", "VisibleInsideMask", &err)) << err;
+    EXPECT_EQ(held->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(GetFieldByName(*held, "maskInteraction"), "VisibleInsideMask");
+    ASSERT_TRUE(SetFieldByName(*mask, "isCustomRangeActive", true, &err)) << err;
+    ASSERT_TRUE(SetFieldByName(*mask, "frontSortingOrder", 5, &err)) << err;
+    ASSERT_TRUE(SetFieldByName(*mask, "backSortingLayerName", "Back", &err)) << err;
+    EXPECT_EQ(GetFieldByName(*mask, "frontSortingOrder"), 5);
+    EXPECT_EQ(GetFieldByName(*mask, "backSortingLayerName"), "Back");
+
+    DebugFrame f = RenderDebugFrame();
+    EXPECT_EQ(ScreenPixel(f, {0, 0}), kRed) << "a mask without a sprite draws nothing";
+
+    mask->sprite = Sprite::CreateWithoutTexture({0, 0, 200, 200});
+    f = RenderDebugFrame();
+    const Color32 outline = Color32::FromColor(SpriteMask::kOutline);
+    // The mask covers world [-1, 1]: pixels 90..109 across, 40..59 up.
+    for (auto [x, y] : {std::pair{90, 50}, {109, 50}, {100, 40}, {100, 59}, {90, 40}})
+        EXPECT_EQ(f.At(x, y), outline) << x << "," << y;
+    EXPECT_EQ(f.At(100, 50), kRed) << "inside the outline the sprite shows unclipped";
+    EXPECT_EQ(f.At(80, 50), kRed) << "outside the mask it shows as well";
+    EXPECT_EQ(f.At(89, 50), kRed);
+
+    mask->SetEnabled(false);
+    f = RenderDebugFrame();
+    EXPECT_EQ(f.At(90, 50), kRed);
 }
 
 }  // namespace
