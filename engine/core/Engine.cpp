@@ -267,6 +267,7 @@ void Engine::RunPendingStarts() {
 void Engine::OnActivationChanged(GameObject* root, bool nowActive) {
     std::vector<Ref<GameObject>> objs;
     CollectSubtree(root, true, objs);
+    NoteTreeChanged();
     for (auto& r : objs) r->activeInHierarchy_ = nowActive;
     for (auto& r : objs) {
         GameObject* o = r.Get();
@@ -335,6 +336,7 @@ void Engine::OnComponentAttached(Component* c) {
 GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(name);
     GameObject* raw = obj.get();
+    NoteTreeChanged();
     if (parent) {
         raw->parent_ = parent->gameObject();
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
@@ -350,6 +352,7 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
 
 GameObject* Engine::Adopt(std::unique_ptr<GameObject> obj, Transform* parent) {
     GameObject* raw = obj.get();
+    NoteTreeChanged();
     raw->activeInHierarchy_ = false;
     std::vector<Ref<GameObject>> sub;
     CollectSubtree(raw, false, sub);
@@ -372,6 +375,7 @@ GameObject* Engine::Adopt(std::unique_ptr<GameObject> obj, Transform* parent) {
 }
 
 std::unique_ptr<GameObject> Engine::Detach(GameObject* obj) {
+    NoteTreeChanged();
     std::vector<std::unique_ptr<GameObject>>* list = nullptr;
     if (obj->parent_) list = &obj->parent_->children_;
     else if (obj->scene_) list = &obj->scene_->roots_;
@@ -495,6 +499,7 @@ void Engine::DestroyNow(GameObject* obj, bool runHooks, bool detach) {
     }
     GameObject* root = rootRef.Get();
     if (!root) return;
+    NoteTreeChanged();
     for (auto& r : objs)
         if (r.Get()) r->activeInHierarchy_ = false;
     if (!detach) return;

@@ -121,7 +121,15 @@ public:
     // Bumped whenever objects change place in the hierarchy, so lists kept
     // in hierarchy order know when to sort again.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-    void NoteHierarchyChanged() { ++hierarchyVersion_; }
+    void NoteHierarchyChanged() {
+        ++hierarchyVersion_;
+        ++treeVersion_;
+    }
+    // Bumped whenever the tree of live, active objects may look different:
+    // objects made, freed or moved, switched on or off, or given a rect.
+    // Walks cached as flat lists rebuild when it changes.
+    std::uint64_t treeVersion() const { return treeVersion_; }
+    void NoteTreeChanged() { ++treeVersion_; }
 
     // Scenes (see SceneManager).
     using SceneBuilder = SceneManager::SceneBuilder;
@@ -218,6 +226,7 @@ private:
     Engine* previous_ = nullptr;
     double fixedAccum_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
+    std::uint64_t treeVersion_ = 1;
 
     std::unique_ptr<SceneManager> scenes_;
 

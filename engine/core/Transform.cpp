@@ -134,7 +134,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 RectData& Transform::EnsureRect() {
-    if (!rect_) rect_ = std::make_unique<RectData>();
+    if (!rect_) {
+        rect_ = std::make_unique<RectData>();
+        if (Engine::HasCurrent()) Engine::Current().NoteTreeChanged();
+    }
     return *rect_;
 }
 

@@ -24,6 +24,8 @@ struct RectData {
     struct Seen {
         std::uint64_t owner = 0;
         Vector2 local, anchored;
+        std::uint64_t pass = 0;  // the layout pass that saw it last
+        Vector2 size;            // its rect's size in that pass
     } seen;
 };
 

@@ -25,11 +25,20 @@ void Graphic::SetVerticesDirty() { dirty_ = true; }
 bool Graphic::needsRebuild() const {
     if (dirty_) return true;
     const Transform* t = transform();
-    return t && t->rect() && RectTransform::Size(t) != builtSize_;
+    return t && t->rect() && RectSize(0) != builtSize_;
 }
 
-bool Graphic::RebuildIfNeeded() {
-    if (building_ || !needsRebuild()) return false;
+Vector2 Graphic::RectSize(std::uint64_t layoutPass) const {
+    const Transform* t = transform();
+    const RectData::Seen& seen = t->rect()->seen;
+    if (layoutPass != 0 && seen.pass == layoutPass && seen.owner == gameObject()->Id()) return seen.size;
+    return RectTransform::Size(t);
+}
+
+bool Graphic::RebuildIfNeeded(std::uint64_t layoutPass) {
+    if (building_) return false;
+    const Transform* t = transform();
+    if (!dirty_ && !(t && t->rect() && RectSize(layoutPass) != builtSize_)) return false;
     Rebuild();
     return true;
 }

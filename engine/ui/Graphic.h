@@ -5,6 +5,7 @@
 // modifiers on the object edit it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -33,8 +34,9 @@ public:
     virtual void SetVerticesDirty();
     void SetAllDirty() { SetVerticesDirty(); }
     bool needsRebuild() const;
-    // Rebuilds when needed; returns whether it did.
-    bool RebuildIfNeeded();
+    // Rebuilds when needed; returns whether it did. With a layout pass, a
+    // rect that pass saw is taken at the size it saw (see UiSystem::layoutPass).
+    bool RebuildIfNeeded(std::uint64_t layoutPass = 0);
     int rebuildCount() const { return rebuildCount_; }
 
     // A hit filter after the rect test; everything inside the rect counts by default.
@@ -52,6 +54,7 @@ protected:
 
 private:
     void Rebuild();
+    Vector2 RectSize(std::uint64_t layoutPass) const;
 
     Color color_ = Color::White();
     bool dirty_ = true;

@@ -20,6 +20,8 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultDragThreshold = 10;
+// Parent index in a layout plan of the canvas's own children.
+constexpr int kRootParent = -2;
 // Two presses on the same object within this time count as one more click.
 constexpr double kMultiClickTime = 0.3;
 
@@ -150,28 +152,58 @@ int UiSystem::dragThreshold() const {
 // ---- layout ----
 
 void UiSystem::UpdateCanvases() {
+    ++layoutPass_;
+    std::erase_if(plans_, [](const LayoutPlan& p) { return !p.canvas; });
     for (Canvas* c : Live(canvases_)) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
         c->Place();
         Transform* root = c->transform();
-        SyncTree(c->gameObject(), root->rect() ? RectTransform::GetRect(root) : Rect{});
+        Layout(PlanFor(c), root->rect() ? RectTransform::GetRect(root) : Rect{});
     }
 }
 
-// The parent's rect comes down the walk, so each element costs one step.
-void UiSystem::SyncTree(GameObject* o, Rect rect) {
-    bool hasRect = o->transform()->rect() != nullptr;
+UiSystem::LayoutPlan& UiSystem::PlanFor(Canvas* c) {
+    auto it = std::find_if(plans_.begin(), plans_.end(), [c](const LayoutPlan& p) { return p.canvas.Get() == c; });
+    if (it == plans_.end()) {
+        plans_.push_back({Ref<Canvas>(c), 0, {}});
+        it = std::prev(plans_.end());
+    }
+    if (it->tree != engine_.treeVersion()) {
+        it->nodes.clear();
+        Plan(c->gameObject(), kRootParent, it->nodes);
+        it->tree = engine_.treeVersion();
+    }
+    return *it;
+}
+
+void UiSystem::Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node>& out) {
     for (const auto& child : o->children()) {
         if (!child->activeInHierarchy()) continue;
         Transform* t = child->transform();
-        if (RectData* r = t->rect()) {
-            Rect parent = hasRect ? rect : Rect{};
-            SyncElement(t, *r, RectTransform::AnchorReferenceIn(*r, parent));
-            SyncTree(child.get(), RectTransform::RectIn(*r, parent));
-        } else {
-            SyncTree(child.get(), Rect{});
+        int index = -1;
+        if (t->rect()) {
+            out.push_back({t, parentIndex, {}});
+            index = static_cast<int>(out.size()) - 1;
         }
+        Plan(child.get(), index, out);
+    }
+}
+
+// Parents come before their children in the plan, so each element's parent
+// rect is already at hand: one step per element, as the tree walk did.
+void UiSystem::Layout(LayoutPlan& plan, Rect rootRect) {
+    bool rootHasRect = plan.canvas->transform()->rect() != nullptr;
+    for (std::size_t i = 0; i < plan.nodes.size(); ++i) {
+        LayoutPlan::Node& n = plan.nodes[i];
+        Rect parent{};
+        if (n.parent >= 0) parent = plan.nodes[static_cast<std::size_t>(n.parent)].rect;
+        else if (n.parent == kRootParent && rootHasRect) parent = rootRect;
+        RectData& r = *n.t->rect();
+        SyncElement(n.t, r, RectTransform::AnchorReferenceIn(r, parent));
+        n.rect = RectTransform::RectIn(r, parent);
+        r.seen.pass = layoutPass_;
+        r.seen.size = {n.rect.width, n.rect.height};
     }
 }
 
@@ -206,7 +238,7 @@ void UiSystem::SyncElement(Transform* t, RectData& rd, Vector2 ref) {
 
 void UiSystem::RebuildGraphics() {
     for (Graphic* g : Live(graphics_))
-        if (g->isActiveAndEnabled()) g->RebuildIfNeeded();
+        if (g->isActiveAndEnabled()) g->RebuildIfNeeded(layoutPass_);
 }
 
 // ---- ray casts ----

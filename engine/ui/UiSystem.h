@@ -58,7 +58,8 @@ public:
     void UpdateCanvases();
     // One element's rect against its local position (see above).
     void SyncElement(Transform* t);
-    // Rebuilds the meshes of active graphics that are dirty or resized.
+    // Rebuilds the meshes of active graphics that are dirty or resized; runs
+    // right after a layout pass, whose sizes it reads.
     void RebuildGraphics();
 
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
@@ -71,8 +72,27 @@ public:
     // One dispatch of pointer events (the input phase runs it each frame).
     void Dispatch();
 
+    // Bumped by each layout pass; a rect whose `seen.pass` equals it was laid
+    // out by the newest pass and its `seen.size` is its current size until
+    // anything else runs.
+    std::uint64_t layoutPass() const { return layoutPass_; }
+
 private:
-    void SyncTree(GameObject* o, Rect rect);
+    // A root canvas's active rect elements in walk order, each with the index
+    // of its parent element (-1: the parent has no rect; -2: the canvas), kept until the tree changes.
+    struct LayoutPlan {
+        Ref<Canvas> canvas;
+        std::uint64_t tree = 0;
+        struct Node {
+            Transform* t;
+            int parent;
+            Rect rect;
+        };
+        std::vector<Node> nodes;
+    };
+    LayoutPlan& PlanFor(Canvas* c);
+    void Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node>& out);
+    void Layout(LayoutPlan& plan, Rect rootRect);
     void SyncElement(Transform* t, RectData& r, Vector2 anchorReference);
     void ProcessTouch(const Touch& t);
     void ProcessMouse();
@@ -88,6 +108,8 @@ private:
     std::vector<Ref<GraphicRaycaster>> raycasters_;
     std::vector<Ref<EventSystem>> eventSystems_;
     std::uint64_t listVersion_ = 1;
+    std::uint64_t layoutPass_ = 0;
+    std::vector<LayoutPlan> plans_;
     std::uint64_t dispatches_ = 0;
     bool dispatching_ = false;
     std::map<int, PointerEventData> pointers_;

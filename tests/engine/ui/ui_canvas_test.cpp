@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/engine/ui/UiTestKit.h"
@@ -225,4 +226,77 @@ TEST_F(UiRectTest, HelpersOnAnObjectWithoutRectLogAndDoNothing) {
     RectTransform::SetAnchoredPosition(plain->transform(), {5, 5});
     EXPECT_EQ(plain->transform()->localPosition(), Vector3{});
     EXPECT_TRUE(Logged("'Plain' has no rect", LogLevel::Error));
+}
+
+// The frame's layout keeps what it walks between frames; each change of the
+// tree must reach it by the next frame.
+TEST_F(UiRectTest, FrameLayoutFollowsChangesOfTheTreeBetweenFrames) {
+    struct Case {
+        const char* change;
+        void (*apply)(Engine&, GameObject* a, GameObject* b, GameObject* c);
+        Vector2 local;  // the child's local x-y after the next frame
+    };
+    const Case cases[] = {
+        {"re-parented", [](Engine&, GameObject*, GameObject* b,
+                           GameObject* c) { c->transform()->SetParent(b->transform(), false); },
+         {-90, -40}},
+        {"moved while its parent was off",
+         [](Engine& e, GameObject* a, GameObject*, GameObject* c) {
+             a->SetActive(false);
+             e.Step(1.0f / 60);
+             c->transform()->rect()->anchoredPosition = {30, 30};
+             a->SetActive(true);
+         },
+         {-170, -70}},
+        {"a new sibling before it",
+         [](Engine& e, GameObject* a, GameObject*, GameObject* c) {
+             e.CreateObject("New", a->transform())->transform()->EnsureRect();
+             c->transform()->SetSiblingIndex(1);
+             c->transform()->rect()->anchorMin = c->transform()->rect()->anchorMax = {1, 1};
+         },
+         {210, 110}},
+        {"its sibling destroyed",
+         [](Engine& e, GameObject* a, GameObject*, GameObject* c) {
+             e.DestroyImmediate(a->transform()->GetChild(0)->gameObject());
+             c->transform()->rect()->anchoredPosition = {0, 0};
+         },
+         {-200, -100}},
+    };
+    for (const auto& k : cases) {
+        GameObject* a = Element("A", nullptr, {0, 0}, {400, 200});
+        GameObject* b = Element("B", nullptr, {300, 0}, {200, 100});
+        Element("Sibling", a, {0, 0}, {10, 10});
+        GameObject* c = Element("C", a, {10, 10}, {20, 20});
+        c->transform()->rect()->anchorMin = c->transform()->rect()->anchorMax = {0, 0};
+        Frame();
+        ASSERT_EQ(c->transform()->localPosition(), Vector3(-190, -90, 0)) << k.change;
+        k.apply(engine, a, b, c);
+        Frame();
+        Vector3 lp = c->transform()->localPosition();
+        EXPECT_EQ(Vector2(lp.x, lp.y), k.local) << k.change;
+        engine.DestroyImmediate(a);
+        engine.DestroyImmediate(b);
+    }
+}
+
+TEST_F(UiRectTest, AGraphicRebuildsInTheFrameItsParentIsResized) {
+    GameObject* panel = Element("Panel", nullptr, {0, 0}, {400, 200});
+    Image* image = ImageAt("Fill", panel, {0, 0}, {0, 0});
+    RectData& fill = *image->transform()->rect();
+    fill.anchorMin = {0, 0};
+    fill.anchorMax = {1, 1};
+    Frame();
+    int built = image->rebuildCount();
+    Frame();
+    EXPECT_EQ(image->rebuildCount(), built) << "nothing changed";
+    panel->transform()->rect()->sizeDelta = {600, 200};
+    Frame();
+    EXPECT_EQ(image->rebuildCount(), built + 1);
+    float left = 0, right = 0;
+    for (const UIVertex& v : image->vertices()) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+    }
+    EXPECT_EQ(left, -300);
+    EXPECT_EQ(right, 300);
 }
