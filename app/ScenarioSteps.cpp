@@ -32,6 +32,11 @@ bool ReadVector(const json& j, engine::Vector3 current, engine::Vector3& out) {
     return true;
 }
 
+// A frame count of the load settings, `lo` to 100000.
+bool WholeNumber(const json& j, int lo, int& out) {
+    return engine::JsonToNumber(j, out, lo, 100000) == engine::NumberError::None;
+}
+
 const char* kTransformKeys[] = {"position", "localPosition", "euler", "localEuler", "scale"};
 
 // A scene method of the component's registered type or bases.
@@ -187,10 +192,10 @@ std::string RunEnabled(const json& s) {
 
 std::string ApplyLoadSettings(const json& settings, engine::Engine& e) {
     if (settings.contains("resourceLoadFrames")) {
-        const json& f = settings["resourceLoadFrames"];
-        if (!f.is_number_integer() || f.get<long long>() < 1 || f.get<long long>() > 100000)
+        int latency = 1;
+        if (!WholeNumber(settings["resourceLoadFrames"], 1, latency))
             return "resourceLoadFrames must be a whole number from 1 to 100000";
-        engine::Resources::Get().SetAsyncLatency(f.get<int>());
+        engine::Resources::Get().SetAsyncLatency(latency);
     }
     if (!settings.contains("sceneLoad")) return "";
     const json& loads = settings["sceneLoad"];
@@ -201,27 +206,24 @@ std::string ApplyLoadSettings(const json& settings, engine::Engine& e) {
         int frames = 1;
         std::vector<float> progress;
         if (script.contains("frames")) {
-            if (!script["frames"].is_number_integer() || script["frames"].get<long long>() < 1 ||
-                script["frames"].get<long long>() > 100000)
-                return where + ".frames must be a whole number from 1 to 100000";
-            frames = script["frames"].get<int>();
+            if (!WholeNumber(script["frames"], 1, frames)) return where + ".frames must be a whole number from 1 to 100000";
         }
         if (script.contains("progress")) {
             const json& p = script["progress"];
             if (!p.is_array() || p.empty() || p.size() > 100000) return where + ".progress must be a list of numbers";
             for (const auto& v : p) {
-                if (!v.is_number() || v.get<double>() < 0 || v.get<double>() >= 0.9)
+                float value = 0;
+                if (engine::JsonToNumber(v, value, 0.0f, 0.9f) != engine::NumberError::None || value >= 0.9f)
                     return where + ".progress values must be at least 0 and below 0.9";
-                progress.push_back(v.get<float>());
+                progress.push_back(value);
             }
         }
         // The load stays at the last value given for this many more frames before it reaches 0.9.
         if (script.contains("holdFrames")) {
-            const json& h = script["holdFrames"];
-            if (!h.is_number_integer() || h.get<long long>() < 0 || h.get<long long>() > 100000)
-                return where + ".holdFrames must be a whole number from 0 to 100000";
+            int hold = 0;
+            if (!WholeNumber(script["holdFrames"], 0, hold)) return where + ".holdFrames must be a whole number from 0 to 100000";
             if (progress.empty()) return where + ".holdFrames needs a progress list";
-            progress.insert(progress.end(), h.get<std::size_t>(), progress.back());
+            progress.insert(progress.end(), static_cast<std::size_t>(hold), progress.back());
         }
         // The engine gives 0.9 on a script's last frame: that frame follows the values given.
         if (!progress.empty()) progress.push_back(0.9f);
