@@ -30,3 +30,9 @@ float MoveCam::GetYPosInLine(float camPosX_W) {
     if (points[b].x == points[a].x) return points[a].y;
     return points[a].y + (points[b].y - points[a].y) * (camPosX_W - points[a].x) / (points[b].x - points[a].x);
 }
+
+// Panning itself comes with the camera's touch handling.
+void MoveCam::TouchDown(const engine::Touch&) {}
+void MoveCam::TouchUp(const engine::Touch&) {}
+void MoveCam::ForceTouchUp() { fingerID = -1; }
+void MoveCam::SetCanUse(bool value) { canUse = value; }
