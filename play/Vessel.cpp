@@ -25,11 +25,9 @@ Goods* Vessel::PutInSth(Goods* inGoods) {
     return pushed;
 }
 
-void Vessel::InVessel(Goods* inGoods, engine::Vector2) {
-    if (!inGoods) return;
-    if (engine::Collider2D* coll = This_Coll()) inGoods->wasInVessels.emplace_back(coll);
-    if (Goods* pushed = PutInSth(inGoods)) OutGoodsMove(pushed);
-}
+// The landing motion and depth come with the drop resolution; until then a
+// put-in is the respawn's, in place.
+void Vessel::InVessel(Goods* inGoods, engine::Vector2) { InVessel_Rebuild(inGoods); }
 
 void Vessel::InVessel(Goods* inGoods) {
     if (inGoods) InVessel(inGoods, engine::Vector2(inGoods->transform()->position()));
