@@ -270,4 +270,23 @@ TEST_F(GoodsTest, AFallEventComesAfterItsWaitUnlessTheItemIsTakenFirst) {
     EXPECT_EQ(falls, 1);
 }
 
+TEST_F(GoodsTest, AToyDraggedAtTheRightScreenEdgeScrollsTheCameraUntilItIsLetGo) {
+    EnterAndStep(SceneNameType::DragonDen);
+    Seconds(1);
+    // The toy under the screen centre, wherever the location put the camera.
+    Toys* toy = Toy("Toy", {CamPos().x, 0, 0});
+    Frame();
+    Press({0, 0, 0});
+    ASSERT_EQ(toy->FingerID, 0);
+    float x0 = CamPos().x;
+    for (int i = 0; i < 5; ++i) Touch(0, TouchPhase::Moved, {1900, 540});
+    EXPECT_GT(CamPos().x, x0 + 0.4f);
+    Release({9.4f, 0, 0});
+    float x1 = CamPos().x;
+    // Once let go the edge scroll is off.
+    toy->DragMove();
+    Frame();
+    EXPECT_FLOAT_EQ(CamPos().x, x1);
+}
+
 }  // namespace
