@@ -8,13 +8,23 @@
 #include "frame/ExposeSingleton.h"
 #include "play/DragMoveCam.h"
 #include "play/FoodTitle.h"
+#include "play/Goods.h"
+#include "play/HitSth.h"
 #include "play/MoveCam.h"
 #include "play/MyCollButton.h"
 #include "play/MyGlobal.h"
+#include "play/MyGroundLine.h"
 #include "play/MyUI.h"
 #include "play/SceneLoaded.h"
 #include "play/SceneProperty.h"
+#include "play/TouchFrame.h"
+#include "play/TouchItem.h"
+#include "play/Toys.h"
+#include "play/Vessel.h"
+#include "play/WaterVessel.h"
+#include "play/isHandVessel.h"
 #include "play/ScreenShot.h"
+#include "play/SpoonItem.h"
 
 void RegisterPlayCore() {
     using engine::RegisterComponent;
@@ -43,6 +53,83 @@ void RegisterPlayCore() {
         .Field("ignoreUI", &MyCollButton::ignoreUI)
         .Field("clickPlaySound", &MyCollButton::clickPlaySound)
         .Field("canClickDis", &MyCollButton::canClickDis);
+    // Touch dispatch and touchable items.
+    RegisterComponent<TouchFrame>("TouchFrame")
+        .Field("allTouchCanUse", &TouchFrame::allTouchCanUse)
+        .Field("touchItemCanUse", &TouchFrame::touchItemCanUse)
+        .Method("SetAllTouchCanUse", &TouchFrame::SetAllTouchCanUse)
+        .Method("SetTouchItemCanUse", &TouchFrame::SetTouchItemCanUse);
+    ExposeSingleton<TouchFrame>("TouchFrame")
+        .Readable("fingerCount", &TouchFrame::fingerCount)
+        .Readable("touchCount", &TouchFrame::touchCount);
+    RegisterComponent<TouchItem>("TouchItem")
+        .Field("this_Coll", &TouchItem::this_Coll)
+        .Field("canTouch", &TouchItem::canTouch)
+        .Field("FingerID", &TouchItem::FingerID)
+        .Field("canMove", &TouchItem::canMove)
+        .Field("touchOn", &TouchItem::touchOn)
+        .Field("ignoreUI", &TouchItem::ignoreUI)
+        .Field("hitUI", &TouchItem::hitUI)
+        .Field("MyOnTouchDown", &TouchItem::MyOnTouchDown)
+        .Field("MyOnTouchClick", &TouchItem::MyOnTouchClick)
+        .Field("MyOnTouchUp", &TouchItem::MyOnTouchUp)
+        .Field("offset", &TouchItem::offset)
+        .Field("startTouchPos_W", &TouchItem::startTouchPos_W)
+        .Field("touchPos_W", &TouchItem::touchPos_W)
+        .Field("touchPos", &TouchItem::touchPos)
+        .Field("DragMoveCam", &TouchItem::DragMoveCam)
+        .Method("SetCanDrag", &TouchItem::SetCanDrag);
+    RegisterComponent<FingerItem>("FingerItem")
+        .Field("FingerID", &FingerItem::FingerID)
+        .Field("BeginEvent", &FingerItem::BeginEvent)
+        .Field("EndedEvent", &FingerItem::EndedEvent)
+        .Field("FingerLeave", &FingerItem::FingerLeave);
+    RegisterComponent<Goods>("Goods")
+        .Base<TouchItem>()
+        .Field("isInit", &Goods::isInit)
+        .Field("endPos", &Goods::endPos)
+        .Field("hitTitles", &Goods::hitTitles)
+        .Field("hitCharaTitles", &Goods::hitCharaTitles)
+        .Field("canRebuild", &Goods::canRebuild)
+        .Field("canInTrash", &Goods::canInTrash)
+        .Field("this_SG", &Goods::this_SG)
+        .Field("this_SR", &Goods::this_SR)
+        .Field("isUpHitAllVessel", &Goods::isUpHitAllVessel)
+        .Field("wasInVessels", &Goods::wasInVessels)
+        .Field("parentVessel", &Goods::parentVessel)
+        .Field("startInVessel", &Goods::startInVessel)
+        .Field("OnInTrash", &Goods::OnInTrash)
+        .Field("onInVessel", &Goods::onInVessel)
+        .Field("onOutVessel", &Goods::onOutVessel)
+        .Field("OnFallDown", &Goods::OnFallDown)
+        .Field("startParent", &Goods::startParent)
+        .Field("startPosL", &Goods::startPosL)
+        .Field("startRotate", &Goods::startRotate)
+        .Field("startScale", &Goods::startScale)
+        .Field("startSortingOrder", &Goods::startSortingOrder)
+        .Method("RebuildAndInVessel", &Goods::RebuildAndInVessel)
+        .Method("FallDown", &Goods::FallDown);
+    RegisterComponent<Toys>("Toys")
+        .Base<Goods>()
+        .Field("hand_Tf", &Toys::hand_Tf)
+        .Field("DragRotateZ", &Toys::DragRotateZ);
+    RegisterComponent<Vessel>("Vessel")
+        .Field("Mytitle", &Vessel::Mytitle)
+        .Field("maxCount", &Vessel::maxCount)
+        .Field("itemCount", &Vessel::itemCount)
+        .Field("canOverride", &Vessel::canOverride)
+        .Field("onlyInclude", &Vessel::onlyInclude)
+        .Field("onChildAdded", &Vessel::onChildAdded)
+        .Field("onChildRemoved", &Vessel::onChildRemoved)
+        .Field("onVesselFull", &Vessel::onVesselFull)
+        .Field("onGoodsRebuildInVessel", &Vessel::onGoodsRebuildInVessel)
+        .Field("onChildAddedFin", &Vessel::onChildAddedFin)
+        .Field("this_Coll", &Vessel::this_Coll);
+    RegisterComponent<WaterVessel>("WaterVessel").Base<Vessel>();
+    RegisterComponent<isHandVessel>("isHandVessel");
+    RegisterComponent<SpoonItem>("SpoonItem").Field("IsSoup", &SpoonItem::IsSoup);
+    RegisterComponent<HitSth>("HitSth");
+    RegisterComponent<MyGroundLine>("MyGroundLine");
     // Placeholders of classes whose behaviour lands later; scenes may already name them.
     RegisterComponent<MoveCam>("MoveCam");
     RegisterComponent<FoodTitle>("FoodTitle").Field("foodType", &FoodTitle::foodType);
