@@ -22,6 +22,15 @@ void CollectSubtree(GameObject* root, bool onlyActiveSelf, std::vector<Ref<GameO
         if (!onlyActiveSelf || c->activeSelf()) CollectSubtree(c.get(), onlyActiveSelf, out);
 }
 
+struct LoadHook {
+    std::string key;
+    std::function<void()> fn;
+};
+std::vector<LoadHook>& LoadHooks() {
+    static std::vector<LoadHook> hooks;
+    return hooks;
+}
+
 std::vector<Ref<Component>> ComponentRefs(const GameObject* o) {
     std::vector<Ref<Component>> out;
     out.reserve(o->components().size());
@@ -73,6 +82,36 @@ Engine* Engine::CurrentFor(const char* facade) {
     if (g_facadesWithoutEngine.emplace(facade).second)
         LogError(std::string(facade) + " called with no engine running; ignored");
     return nullptr;
+}
+
+// ---- load hooks ----
+
+void Engine::AddLoadHook(std::function<void()> fn, std::string key) {
+    if (!fn) {
+        LogError("AddLoadHook: no function given; ignored");
+        return;
+    }
+    if (g_current && g_current->loadHooksRan_)
+        LogWarning("AddLoadHook: the first scene has already loaded; the hook runs from the next engine on");
+    auto& hooks = LoadHooks();
+    if (!key.empty())
+        for (auto& h : hooks)
+            if (h.key == key) {
+                h.fn = std::move(fn);
+                return;
+            }
+    hooks.push_back({std::move(key), std::move(fn)});
+}
+
+void Engine::ClearLoadHooks() { LoadHooks().clear(); }
+std::size_t Engine::LoadHookCount() { return LoadHooks().size(); }
+
+void Engine::RunLoadHooks() {
+    if (loadHooksRan_) return;
+    loadHooksRan_ = true;
+    // A copy: a hook may register another, which waits for the next engine.
+    std::vector<LoadHook> hooks = LoadHooks();
+    for (auto& h : hooks) h.fn();
 }
 
 // ---- frame loop ----

@@ -161,6 +161,18 @@ public:
     Scene* persistentScene() { return scenes_->persistentScene(); }
     SceneManager& sceneManager() { return *scenes_; }
 
+    // Load hooks, registered at start-up like component types: each runs once
+    // per engine, right after the first scene's wake and enable and before
+    // any of its starts, in registration order. A non-empty key registers
+    // once: adding the same key again replaces that hook in its place.
+    static void AddLoadHook(std::function<void()> fn, std::string key = {});
+    static void ClearLoadHooks();
+    static std::size_t LoadHookCount();
+    bool loadHooksRan() const { return loadHooksRan_; }
+    // Runs the load hooks unless they ran already (the scene manager calls it
+    // after activating a scene).
+    void RunLoadHooks();
+
     // Per-frame work of a module, run in its phase in registration order.
     void AddSystem(Phase phase, std::function<void()> fn);
     // Thread-safe; drained on the main thread in phase 6.
@@ -223,6 +235,7 @@ private:
     bool inFrame_ = false;
     bool quitting_ = false;
     bool quitRequested_ = false;
+    bool loadHooksRan_ = false;
     Engine* previous_ = nullptr;
     double fixedAccum_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
