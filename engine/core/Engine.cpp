@@ -186,6 +186,10 @@ void Engine::Step(float dt) {
     RunSystems(Phase::Flush1);
 
     RunSystems(Phase::Render);
+    phase_ = Phase::Render;
+    guiPass_ = true;
+    RunUpdates(3);
+    guiPass_ = false;
 
     phase_ = Phase::EndOfFrame;
     scheduler_->RunEndOfFramePhase();
@@ -231,8 +235,8 @@ void Engine::FixedSteps() {
 }
 
 void Engine::RunUpdates(int which) {
-    // `which`: 0 update, 1 late update, 2 fixed update.
-    HookList& list = hooks_[which == 0 ? 1 : which == 1 ? 2 : 0];
+    // `which`: 0 update, 1 late update, 2 fixed update, 3 GUI.
+    HookList& list = hooks_[which == 0 ? 1 : which == 1 ? 2 : which == 2 ? 0 : 3];
     std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n && i < list.items.size(); ++i) {
         Component* c = list.items[i];
@@ -240,7 +244,8 @@ void Engine::RunUpdates(int which) {
         switch (which) {
             case 0: c->Update(); break;
             case 1: c->LateUpdate(); break;
-            default: c->FixedUpdate(); break;
+            case 2: c->FixedUpdate(); break;
+            default: c->OnGUI(); break;
         }
     }
     if (list.holes > 64 && list.holes * 2 > list.items.size()) {
@@ -258,12 +263,15 @@ void Engine::RunUpdates(int which) {
 }
 
 std::size_t Engine::FrameHookCount(Component::FrameHook hook) const {
-    const HookList& list = hooks_[hook == Component::kFixedUpdate ? 0 : hook == Component::kUpdate ? 1 : 2];
+    const HookList& list = hooks_[hook == Component::kFixedUpdate ? 0
+                                  : hook == Component::kUpdate    ? 1
+                                  : hook == Component::kLateUpdate ? 2
+                                                                   : 3];
     return list.items.size() - list.holes;
 }
 
 void Engine::LeaveHookLists(Component* c) {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < Component::kFrameHookKinds; ++k) {
         int slot = c->hookSlot_[k];
         HookList& list = hooks_[k];
         if (slot >= 0 && slot < static_cast<int>(list.items.size()) && list.items[slot] == c) {
@@ -293,7 +301,7 @@ void Engine::RunPendingStarts() {
             if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             unsigned hooks = c->OverriddenFrameHooks();
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < Component::kFrameHookKinds; ++k) {
                 if (!(hooks & (1u << k))) continue;
                 c->hookSlot_[k] = static_cast<int>(hooks_[k].items.size());
                 hooks_[k].items.push_back(c);

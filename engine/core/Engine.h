@@ -74,6 +74,8 @@ public:
     // Steps whole frames of dt until at least `seconds` of scaled time passed.
     void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
     Phase currentPhase() const { return phase_; }
+    // True while the frame's OnGUI hooks run (after the render phase's systems).
+    bool inGuiPass() const { return guiPass_; }
     bool inFrame() const { return inFrame_; }
 
     Clock& clock() { return clock_; }
@@ -236,6 +238,7 @@ private:
     bool quitting_ = false;
     bool quitRequested_ = false;
     bool loadHooksRan_ = false;
+    bool guiPass_ = false;
     Engine* previous_ = nullptr;
     double fixedAccum_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
@@ -245,12 +248,12 @@ private:
 
     std::vector<Ref<Component>> startQueue_;
     // Started components whose class overrides the hook, in order of first
-    // start: fixed update, update, late update. Destroyed ones leave a hole.
+    // start: fixed update, update, late update, GUI. Destroyed ones leave a hole.
     struct HookList {
         std::vector<Component*> items;
         std::size_t holes = 0;
     };
-    HookList hooks_[3];
+    HookList hooks_[Component::kFrameHookKinds];
     void LeaveHookLists(Component* c);
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
