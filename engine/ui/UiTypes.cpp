@@ -154,6 +154,21 @@ void RegisterAll() {
             [](ScrollRect& s, Vector2 p) { s.SetNormalizedPosition(p); })
         .Method("StopMovement", &ScrollRect::StopMovement);
 
+    RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .Field("padding", &VerticalLayoutGroup::padding)
+        .Field("spacing", &VerticalLayoutGroup::spacing)
+        .Field("childAlignment", &VerticalLayoutGroup::childAlignment)
+        .Field("childControlWidth", &VerticalLayoutGroup::childControlWidth)
+        .Field("childControlHeight", &VerticalLayoutGroup::childControlHeight)
+        .Field("childForceExpandWidth", &VerticalLayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &VerticalLayoutGroup::childForceExpandHeight)
+        .Method("SetLayoutVertical", &VerticalLayoutGroup::SetLayout);
+
+    RegisterComponent<ContentSizeFitter>("ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit)
+        .Method("SetLayoutVertical", &ContentSizeFitter::SetLayout);
+
     RegisterComponent<EventTrigger>("EventTrigger").Field("triggers", &EventTrigger::triggers);
 }
 
