@@ -1,6 +1,6 @@
 // The UI layer: canvases and their scaler, rect helpers, graphics (image,
 // raw image, text), button, slider, scroll view, vertical layout with its
-// size fitter, immediate-mode GUI for tools, pointer events with their
+// size fitter, rect masks, immediate-mode GUI for tools, pointer events with their
 // handler mix-ins, event triggers and the UI ray cast.
 #pragma once
 
@@ -17,6 +17,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"

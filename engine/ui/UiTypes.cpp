@@ -169,6 +169,9 @@ void RegisterAll() {
         .Field("verticalFit", &ContentSizeFitter::verticalFit)
         .Method("SetLayoutVertical", &ContentSizeFitter::SetLayout);
 
+    RegisterComponent<RectMask2D>("RectMask2D");
+    RegisterComponent<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
+
     RegisterComponent<EventTrigger>("EventTrigger").Field("triggers", &EventTrigger::triggers);
 }
 
