@@ -50,7 +50,7 @@ void PaintTree(DebugFrame& frame, const GameObject* o, const Camera* cam, Rect c
         if (hideOwn || !g || !g->enabled()) continue;
         if (!dynamic_cast<const Image*>(g) && !dynamic_cast<const RawImage*>(g)) continue;
         Rect box = Intersect(ScreenBox(o, cam), clip);
-        if (box.width > 0 && box.height > 0) frame.FillRect(box, g->color());
+        if (box.width > 0 && box.height > 0) frame.FillRect(box, g->drawnColor());
     }
     for (const auto& child : o->children()) PaintTree(frame, child.get(), cam, clip);
 }

@@ -11,6 +11,10 @@ void GraphicFields(TypeBuilder<T>& b) {
     b.template Property<Color>(
          "color", [](const T& g) { return g.color(); }, [](T& g, Color c) { g.SetColor(c); })
         .template Field<bool>("raycastTarget", &T::raycastTarget)
+        // The transition tint over the colour; setting it sets it at once.
+        .template Property<Color>(
+            "tintColor", [](const T& g) { return g.tintColor(); },
+            [](T& g, Color c) { g.CrossFadeColor(c, 0, true, true); })
         .Method("SetVerticesDirty", &T::SetVerticesDirty);
 }
 
@@ -62,6 +66,9 @@ void RegisterAll() {
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("fillCenter", &Image::fillCenter)
         .Field("preserveAspect", &Image::preserveAspect)
+        .Property<std::shared_ptr<Asset>>(
+            "overrideSprite", [](const Image& i) { return i.overrideSprite(); },
+            [](Image& i, std::shared_ptr<Asset> s) { i.SetOverrideSprite(std::move(s)); })
         .Method("SetNativeSize", &Image::SetNativeSize)
         .Method("SetFillAmount", &Image::SetFillAmount);
 
@@ -111,6 +118,9 @@ void RegisterAll() {
         .Field("interactable", &Button::interactable)
         .Field("onClick", &Button::onClick)
         .Field("targetGraphic", &Button::targetGraphic)
+        .Field("transition", &Button::transition)
+        .Field("colors", &Button::colors)
+        .Field("spriteState", &Button::spriteState)
         .Method("Press", &Button::Press);
 
     // Range before value, so a copy clamps the value against the copied range.
