@@ -25,6 +25,7 @@
 #include "engine/data/JsonRead.h"
 #include "engine/input/Input.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/ImmediateGui.h"
 #include "services/StandIns.h"
 
 namespace fs = std::filesystem;
@@ -70,8 +71,8 @@ long long FrameAt(double seconds, float dt, const std::string& where) {
     return frame < 0 ? 0 : static_cast<long long>(frame);
 }
 
-const char* kKnownSteps[] = {"touch", "mouse",    "call",      "set",    "query",  "loadScene",
-                             "quit",  "snapshot", "transform", "active", "enabled", "screen"};
+const char* kKnownSteps[] = {"touch",     "mouse",  "call",    "set",    "query", "loadScene", "quit",
+                             "snapshot",  "transform", "active", "enabled", "screen", "gui"};
 
 struct Step {
     long long frame = 0;
@@ -146,6 +147,8 @@ std::optional<std::string> RunStep(const Step& step, engine::Engine& e) {
         e.Quit();
     } else if (op == "snapshot") {
         TakeSnapshot(s["file"].get<std::string>());
+    } else if (op == "gui") {
+        engine::ImmediateGui::Press(s["label"].get<std::string>());
     }
     if (error.empty()) return std::nullopt;
     engine::LogError("scenario: " + error);
@@ -236,6 +239,8 @@ void CheckStep(const json& s, std::size_t i) {
         Str(s, "name", where);
     } else if (op == "snapshot") {
         Str(s, "file", where);
+    } else if (op == "gui") {
+        if (Str(s, "label", where).empty()) throw Malformed{where + ": \"label\" must not be empty"};
     } else if (op == "touch") {
         if (s.contains("screen")) Point(s["screen"], where);
         else if (s.contains("world")) CheckWorld(s["world"], where);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/log/Log.h"
+#include "engine/math/ColorUtility.h"
 
 namespace engine {
 
@@ -109,20 +110,8 @@ bool ParseColor(const Json& j, Color& out) {
         out = {v[0], v[1], v[2], v[3]};
         return true;
     }
-    if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        if (s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) return false;
-        unsigned v[4] = {0, 0, 0, 255};
-        for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
-            unsigned x;
-            if (std::sscanf(s.substr(1 + i * 2, 2).c_str(), "%2x", &x) != 1) return false;
-            for (char ch : s.substr(1 + i * 2, 2))
-                if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
-            v[i] = x;
-        }
-        out = {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
-        return true;
-    }
+    // Hex forms and colour names; a failed parse leaves `out` as it was.
+    if (j.is_string()) return ColorUtility::TryParseHtmlString(j.get<std::string>(), out);
     return false;
 }
 

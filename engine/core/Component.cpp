@@ -56,10 +56,11 @@ unsigned Component::OverriddenFrameHooks() const {
     static const std::size_t fixedSlot = VtableSlot(&Component::FixedUpdate);
     static const std::size_t updateSlot = VtableSlot(&Component::Update);
     static const std::size_t lateSlot = VtableSlot(&Component::LateUpdate);
+    static const std::size_t guiSlot = VtableSlot(&Component::OnGUI);
     return (Overrides(this, fixedSlot) ? kFixedUpdate : 0u) | (Overrides(this, updateSlot) ? kUpdate : 0u) |
-           (Overrides(this, lateSlot) ? kLateUpdate : 0u);
+           (Overrides(this, lateSlot) ? kLateUpdate : 0u) | (Overrides(this, guiSlot) ? kOnGui : 0u);
 #else
-    return kFixedUpdate | kUpdate | kLateUpdate;
+    return kFixedUpdate | kUpdate | kLateUpdate | kOnGui;
 #endif
 }
 

@@ -69,6 +69,10 @@ public:
     // came into (or left) the view of some camera since the last render phase.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
+    // Runs once a frame after rendering, on started, enabled components of
+    // active objects, in order of first start; the only place ImmediateGui
+    // calls work.
+    virtual void OnGUI() {}
 
     // Kinds the frame walks test often, set by the classes' constructors so a
     // walk needs no dynamic_cast per component.
@@ -76,7 +80,8 @@ public:
     bool IsKind(Kind k) const { return (kinds_ & k) != 0; }
 
     // Bits of the per-frame hooks the dynamic class overrides.
-    enum FrameHook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    enum FrameHook : unsigned { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGui = 8 };
+    static constexpr int kFrameHookKinds = 4;
     unsigned OverriddenFrameHooks() const;
 
 protected:
@@ -94,8 +99,8 @@ private:
     bool startQueued_ = false;
     bool destroyPending_ = false;
     bool destroyed_ = false;
-    // Place in the engine's fixed, update and late update lists (-1: not in it).
-    int hookSlot_[3] = {-1, -1, -1};
+    // Place in the engine's fixed, update, late update and GUI lists (-1: not in it).
+    int hookSlot_[kFrameHookKinds] = {-1, -1, -1, -1};
     int routineCount_ = 0;
     friend class Scheduler;
 };

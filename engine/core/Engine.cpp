@@ -22,6 +22,15 @@ void CollectSubtree(GameObject* root, bool onlyActiveSelf, std::vector<Ref<GameO
         if (!onlyActiveSelf || c->activeSelf()) CollectSubtree(c.get(), onlyActiveSelf, out);
 }
 
+struct LoadHook {
+    std::string key;
+    std::function<void()> fn;
+};
+std::vector<LoadHook>& LoadHooks() {
+    static std::vector<LoadHook> hooks;
+    return hooks;
+}
+
 std::vector<Ref<Component>> ComponentRefs(const GameObject* o) {
     std::vector<Ref<Component>> out;
     out.reserve(o->components().size());
@@ -73,6 +82,36 @@ Engine* Engine::CurrentFor(const char* facade) {
     if (g_facadesWithoutEngine.emplace(facade).second)
         LogError(std::string(facade) + " called with no engine running; ignored");
     return nullptr;
+}
+
+// ---- load hooks ----
+
+void Engine::AddLoadHook(std::function<void()> fn, std::string key) {
+    if (!fn) {
+        LogError("AddLoadHook: no function given; ignored");
+        return;
+    }
+    if (g_current && g_current->loadHooksRan_)
+        LogWarning("AddLoadHook: the first scene has already loaded; the hook runs from the next engine on");
+    auto& hooks = LoadHooks();
+    if (!key.empty())
+        for (auto& h : hooks)
+            if (h.key == key) {
+                h.fn = std::move(fn);
+                return;
+            }
+    hooks.push_back({std::move(key), std::move(fn)});
+}
+
+void Engine::ClearLoadHooks() { LoadHooks().clear(); }
+std::size_t Engine::LoadHookCount() { return LoadHooks().size(); }
+
+void Engine::RunLoadHooks() {
+    if (loadHooksRan_) return;
+    loadHooksRan_ = true;
+    // A copy: a hook may register another, which waits for the next engine.
+    std::vector<LoadHook> hooks = LoadHooks();
+    for (auto& h : hooks) h.fn();
 }
 
 // ---- frame loop ----
@@ -147,6 +186,10 @@ void Engine::Step(float dt) {
     RunSystems(Phase::Flush1);
 
     RunSystems(Phase::Render);
+    phase_ = Phase::Render;
+    guiPass_ = true;
+    RunUpdates(3);
+    guiPass_ = false;
 
     phase_ = Phase::EndOfFrame;
     scheduler_->RunEndOfFramePhase();
@@ -192,8 +235,8 @@ void Engine::FixedSteps() {
 }
 
 void Engine::RunUpdates(int which) {
-    // `which`: 0 update, 1 late update, 2 fixed update.
-    HookList& list = hooks_[which == 0 ? 1 : which == 1 ? 2 : 0];
+    // `which`: 0 update, 1 late update, 2 fixed update, 3 GUI.
+    HookList& list = hooks_[which == 0 ? 1 : which == 1 ? 2 : which == 2 ? 0 : 3];
     std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n && i < list.items.size(); ++i) {
         Component* c = list.items[i];
@@ -201,7 +244,8 @@ void Engine::RunUpdates(int which) {
         switch (which) {
             case 0: c->Update(); break;
             case 1: c->LateUpdate(); break;
-            default: c->FixedUpdate(); break;
+            case 2: c->FixedUpdate(); break;
+            default: c->OnGUI(); break;
         }
     }
     if (list.holes > 64 && list.holes * 2 > list.items.size()) {
@@ -219,12 +263,15 @@ void Engine::RunUpdates(int which) {
 }
 
 std::size_t Engine::FrameHookCount(Component::FrameHook hook) const {
-    const HookList& list = hooks_[hook == Component::kFixedUpdate ? 0 : hook == Component::kUpdate ? 1 : 2];
+    const HookList& list = hooks_[hook == Component::kFixedUpdate ? 0
+                                  : hook == Component::kUpdate    ? 1
+                                  : hook == Component::kLateUpdate ? 2
+                                                                   : 3];
     return list.items.size() - list.holes;
 }
 
 void Engine::LeaveHookLists(Component* c) {
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < Component::kFrameHookKinds; ++k) {
         int slot = c->hookSlot_[k];
         HookList& list = hooks_[k];
         if (slot >= 0 && slot < static_cast<int>(list.items.size()) && list.items[slot] == c) {
@@ -254,7 +301,7 @@ void Engine::RunPendingStarts() {
             if (c->started_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             unsigned hooks = c->OverriddenFrameHooks();
-            for (int k = 0; k < 3; ++k) {
+            for (int k = 0; k < Component::kFrameHookKinds; ++k) {
                 if (!(hooks & (1u << k))) continue;
                 c->hookSlot_[k] = static_cast<int>(hooks_[k].items.size());
                 hooks_[k].items.push_back(c);

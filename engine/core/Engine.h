@@ -74,6 +74,8 @@ public:
     // Steps whole frames of dt until at least `seconds` of scaled time passed.
     void StepSeconds(float seconds, float dt = 1.0f / 60.0f);
     Phase currentPhase() const { return phase_; }
+    // True while the frame's OnGUI hooks run (after the render phase's systems).
+    bool inGuiPass() const { return guiPass_; }
     bool inFrame() const { return inFrame_; }
 
     Clock& clock() { return clock_; }
@@ -161,6 +163,18 @@ public:
     Scene* persistentScene() { return scenes_->persistentScene(); }
     SceneManager& sceneManager() { return *scenes_; }
 
+    // Load hooks, registered at start-up like component types: each runs once
+    // per engine, right after the first scene's wake and enable and before
+    // any of its starts, in registration order. A non-empty key registers
+    // once: adding the same key again replaces that hook in its place.
+    static void AddLoadHook(std::function<void()> fn, std::string key = {});
+    static void ClearLoadHooks();
+    static std::size_t LoadHookCount();
+    bool loadHooksRan() const { return loadHooksRan_; }
+    // Runs the load hooks unless they ran already (the scene manager calls it
+    // after activating a scene).
+    void RunLoadHooks();
+
     // Per-frame work of a module, run in its phase in registration order.
     void AddSystem(Phase phase, std::function<void()> fn);
     // Thread-safe; drained on the main thread in phase 6.
@@ -223,6 +237,8 @@ private:
     bool inFrame_ = false;
     bool quitting_ = false;
     bool quitRequested_ = false;
+    bool loadHooksRan_ = false;
+    bool guiPass_ = false;
     Engine* previous_ = nullptr;
     double fixedAccum_ = 0;
     std::uint64_t hierarchyVersion_ = 1;
@@ -232,12 +248,12 @@ private:
 
     std::vector<Ref<Component>> startQueue_;
     // Started components whose class overrides the hook, in order of first
-    // start: fixed update, update, late update. Destroyed ones leave a hole.
+    // start: fixed update, update, late update, GUI. Destroyed ones leave a hole.
     struct HookList {
         std::vector<Component*> items;
         std::size_t holes = 0;
     };
-    HookList hooks_[3];
+    HookList hooks_[Component::kFrameHookKinds];
     void LeaveHookLists(Component* c);
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;

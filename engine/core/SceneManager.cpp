@@ -97,6 +97,7 @@ void SceneManager::ActivateScene(Scene* scene) {
         GameObject* o = r.Get();
         if (o && o->activeSelf() && !o->activeInHierarchy()) engine_.OnActivationChanged(o, true);
     }
+    engine_.RunLoadHooks();
 }
 
 void SceneManager::UnloadSceneNow(Scene* scene) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +12,36 @@ void Graphic::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;
     SetVerticesDirty();
+}
+
+namespace {
+double FadeClock(bool unscaled) {
+    if (!Engine::HasCurrent()) return 0;
+    const Clock& c = Engine::Current().clock();
+    return unscaled ? c.unscaledTime : c.time;
+}
+}  // namespace
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha) {
+    Color now = tintColor();
+    if (!useAlpha) target.a = now.a;
+    tintFrom_ = now;
+    tintTo_ = target;
+    fadeUnscaled_ = ignoreTimeScale;
+    fadeStart_ = FadeClock(ignoreTimeScale);
+    fadeDuration_ = duration > 0 ? duration : 0;
+}
+
+Color Graphic::tintColor() const {
+    if (fadeDuration_ <= 0) return tintTo_;
+    double t = (FadeClock(fadeUnscaled_) - fadeStart_) / fadeDuration_;
+    if (t >= 1) return tintTo_;
+    return Color::Lerp(tintFrom_, tintTo_, t <= 0 ? 0.0f : static_cast<float>(t));
+}
+
+Color Graphic::drawnColor() const {
+    Color t = tintColor();
+    return {color_.r * t.r, color_.g * t.g, color_.b * t.b, color_.a * t.a};
 }
 
 Canvas* Graphic::canvas() const {

@@ -22,6 +22,16 @@ public:
     Graphic() { AddKind(kGraphicKind); }
     Color color() const { return color_; }
     void SetColor(Color c);
+    // A tint laid over the colour when drawing (the button transitions set
+    // it), kept apart so color() reads back what game code set. It fades to
+    // its target over the duration, on unscaled time when `ignoreTimeScale`;
+    // without `useAlpha` the tint's alpha stays as it is.
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
+    // The tint now, part-way through a fade.
+    Color tintColor() const;
+    Color tintTarget() const { return tintTo_; }
+    // The colour as drawn: the colour times the tint, channel by channel.
+    Color drawnColor() const;
     bool raycastTarget = true;
 
     // The nearest enabled canvas at or above the object.
@@ -57,6 +67,11 @@ private:
     Vector2 RectSize(std::uint64_t layoutPass) const;
 
     Color color_ = Color::White();
+    Color tintFrom_ = Color::White();
+    Color tintTo_ = Color::White();
+    double fadeStart_ = 0;
+    float fadeDuration_ = 0;
+    bool fadeUnscaled_ = true;
     bool dirty_ = true;
     bool building_ = false;
     Vector2 builtSize_{-1, -1};

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -86,6 +87,7 @@ void TestGraphic(Graphic* g, const Frame& f, const CastContext& cx, const std::v
     const Rect& r = f.rect;
     if (x < r.xMin() || x > r.xMax() || y < r.yMin() || y > r.yMax()) return;
     if (!g->Raycast(cx.point, cx.cam)) return;
+    if (!UiMasks::Allows(g, cx.point, cx.cam)) return;
     RaycastResult hit;
     hit.gameObject = g->gameObject();
     hit.graphic = g;

@@ -25,6 +25,12 @@ void Image::SetSprite(std::shared_ptr<Asset> s) {
     SetVerticesDirty();
 }
 
+void Image::SetOverrideSprite(std::shared_ptr<Asset> s) {
+    if (s == overrideSprite_) return;
+    overrideSprite_ = std::move(s);
+    SetVerticesDirty();
+}
+
 void Image::SetType(Type t) {
     if (t == type_) return;
     type_ = t;

@@ -21,6 +21,12 @@ public:
 
     const std::shared_ptr<Asset>& sprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Asset> s);
+    // Shown instead of the sprite while set (button sprite swaps), so sprite()
+    // keeps reading back what game code set.
+    const std::shared_ptr<Asset>& overrideSprite() const { return overrideSprite_; }
+    void SetOverrideSprite(std::shared_ptr<Asset> s);
+    // The sprite drawn: the override when set, else the sprite.
+    const std::shared_ptr<Asset>& activeSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
     Type type() const { return type_; }
     void SetType(Type t);
     FillMethod fillMethod() const { return fillMethod_; }
@@ -53,6 +59,7 @@ protected:
 
 private:
     std::shared_ptr<Asset> sprite_;
+    std::shared_ptr<Asset> overrideSprite_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1;

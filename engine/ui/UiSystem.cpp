@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -152,6 +153,7 @@ int UiSystem::dragThreshold() const {
 // ---- layout ----
 
 void UiSystem::UpdateCanvases() {
+    if (auto* groups = engine_.FindService<LayoutRebuilder>()) groups->RebuildDirty();
     ++layoutPass_;
     std::erase_if(plans_, [](const LayoutPlan& p) { return !p.canvas; });
     for (Canvas* c : Live(canvases_)) {

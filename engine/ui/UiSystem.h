@@ -1,7 +1,7 @@
 // The UI layer's per-engine state and frame work:
 //  - before input (start phase) and again before drawing (render phase):
-//    canvas scalers, canvas placement, and the rect layout of every element
-//    under an active canvas;
+//    layout groups whose children changed, canvas scalers, canvas
+//    placement, and the rect layout of every element under an active canvas;
 //  - in the input phase, after the collider dispatcher: pointer events;
 //  - in the render phase: mesh rebuilds of dirty graphics.
 //

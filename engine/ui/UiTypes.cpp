@@ -11,6 +11,10 @@ void GraphicFields(TypeBuilder<T>& b) {
     b.template Property<Color>(
          "color", [](const T& g) { return g.color(); }, [](T& g, Color c) { g.SetColor(c); })
         .template Field<bool>("raycastTarget", &T::raycastTarget)
+        // The transition tint over the colour; setting it sets it at once.
+        .template Property<Color>(
+            "tintColor", [](const T& g) { return g.tintColor(); },
+            [](T& g, Color c) { g.CrossFadeColor(c, 0, true, true); })
         .Method("SetVerticesDirty", &T::SetVerticesDirty);
 }
 
@@ -62,6 +66,9 @@ void RegisterAll() {
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("fillCenter", &Image::fillCenter)
         .Field("preserveAspect", &Image::preserveAspect)
+        .Property<std::shared_ptr<Asset>>(
+            "overrideSprite", [](const Image& i) { return i.overrideSprite(); },
+            [](Image& i, std::shared_ptr<Asset> s) { i.SetOverrideSprite(std::move(s)); })
         .Method("SetNativeSize", &Image::SetNativeSize)
         .Method("SetFillAmount", &Image::SetFillAmount);
 
@@ -111,6 +118,9 @@ void RegisterAll() {
         .Field("interactable", &Button::interactable)
         .Field("onClick", &Button::onClick)
         .Field("targetGraphic", &Button::targetGraphic)
+        .Field("transition", &Button::transition)
+        .Field("colors", &Button::colors)
+        .Field("spriteState", &Button::spriteState)
         .Method("Press", &Button::Press);
 
     // Range before value, so a copy clamps the value against the copied range.
@@ -153,6 +163,24 @@ void RegisterAll() {
             [](const ScrollRect& s) { return const_cast<ScrollRect&>(s).normalizedPosition(); },
             [](ScrollRect& s, Vector2 p) { s.SetNormalizedPosition(p); })
         .Method("StopMovement", &ScrollRect::StopMovement);
+
+    RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .Field("padding", &VerticalLayoutGroup::padding)
+        .Field("spacing", &VerticalLayoutGroup::spacing)
+        .Field("childAlignment", &VerticalLayoutGroup::childAlignment)
+        .Field("childControlWidth", &VerticalLayoutGroup::childControlWidth)
+        .Field("childControlHeight", &VerticalLayoutGroup::childControlHeight)
+        .Field("childForceExpandWidth", &VerticalLayoutGroup::childForceExpandWidth)
+        .Field("childForceExpandHeight", &VerticalLayoutGroup::childForceExpandHeight)
+        .Method("SetLayoutVertical", &VerticalLayoutGroup::SetLayout);
+
+    RegisterComponent<ContentSizeFitter>("ContentSizeFitter")
+        .Field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .Field("verticalFit", &ContentSizeFitter::verticalFit)
+        .Method("SetLayoutVertical", &ContentSizeFitter::SetLayout);
+
+    RegisterComponent<RectMask2D>("RectMask2D");
+    RegisterComponent<Mask>("Mask").Field("showMaskGraphic", &Mask::showMaskGraphic);
 
     RegisterComponent<EventTrigger>("EventTrigger").Field("triggers", &EventTrigger::triggers);
 }

@@ -154,3 +154,34 @@ TEST_F(AssetFormatTest, FieldsAreReachableByNameForTheRunner) {
     EXPECT_EQ(w->bumps, 4);
     EXPECT_FALSE(CallMethodByName(*o, "Nope", nullptr));
 }
+
+TEST_F(AssetFormatTest, ColourFieldsTakeEveryHtmlFormAndKeepTheOldValueOnBadText) {
+    GameObject* o = engine.CreateObject("o");
+    auto* w = o->AddComponent<TestWidget>();
+    const Color kept{0.25f, 0.5f, 0.75f, 1};
+    struct Case {
+        Json value;
+        bool ok;
+        Color want;
+    } cases[] = {
+        {"#abc", true, {0xaa / 255.0f, 0xbb / 255.0f, 0xcc / 255.0f, 1}},
+        {"#ABCD", true, {0xaa / 255.0f, 0xbb / 255.0f, 0xcc / 255.0f, 0xdd / 255.0f}},
+        {"#a1b2c3", true, {0xa1 / 255.0f, 0xb2 / 255.0f, 0xc3 / 255.0f, 1}},
+        {"#a1b2c3d4", true, {0xa1 / 255.0f, 0xb2 / 255.0f, 0xc3 / 255.0f, 0xd4 / 255.0f}},
+        {"grey", true, {0x80 / 255.0f, 0x80 / 255.0f, 0x80 / 255.0f, 1}},
+        {Json::array({0.1, 0.2, 0.3}), true, {0.1f, 0.2f, 0.3f, 1}},
+        {"#12345", false, kept},
+        {"red2", false, kept},
+        {"", false, kept},
+        {"#ggg", false, kept},
+    };
+    for (const auto& c : cases) {
+        w->tint = kept;
+        std::string err;
+        EXPECT_EQ(SetFieldByName(*w, "tint", c.value, &err), c.ok) << c.value.dump();
+        EXPECT_NEAR(w->tint.r, c.want.r, 1e-6) << c.value.dump();
+        EXPECT_NEAR(w->tint.g, c.want.g, 1e-6) << c.value.dump();
+        EXPECT_NEAR(w->tint.b, c.want.b, 1e-6) << c.value.dump();
+        EXPECT_NEAR(w->tint.a, c.want.a, 1e-6) << c.value.dump();
+    }
+}
