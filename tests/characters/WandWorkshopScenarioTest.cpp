@@ -4,22 +4,10 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/Scenario.h"
+#include "tests/support/ScenarioLines.h"
 
 namespace {
-
-std::vector<nlohmann::json> Queries(const std::string& text) {
-    std::vector<nlohmann::json> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        auto j = nlohmann::json::parse(line);
-        if (j["kind"] == "query") out.push_back(j);
-    }
-    return out;
-}
 
 // The bundled workshop, entered from the hub: a tap recolours the light, a
 // drag-out onto the stage swaps the stick, and the back step saves the wand.
@@ -27,7 +15,7 @@ TEST(WandWorkshopScenario, TheBundledWorkshopBuildsAndSavesAWand) {
     std::ostringstream out, err;
     ASSERT_EQ(app::RunScenario(std::string(PP_FIXTURES_DIR) + "/scenarios/wand_workshop.json", out, err), 0)
         << err.str();
-    auto q = Queries(out.str());
+    auto q = TraceLinesOfKind(out.str(), "query");
     ASSERT_EQ(q.size(), 5u);
     using Names = std::vector<std::string>;
     EXPECT_EQ(q[0]["fields"]["wand"].get<Names>(), (Names{"light_white", "stick_wood", "frame_round", "stone_moon"}));
