@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,33 +105,31 @@ class WandGestureTest : public WandWorld, public ::testing::WithParamInterface<G
 
 TEST_P(WandGestureTest, TileGesturesApplyTheChipOnlyByTapOrByADropOnTheStage) {
     const GestureCase& c = GetParam();
-    {
-        Build();
-        DW_ChipItem* before = stage->ChipOf(WandChipType::stick);
-        if (c.dragOut) {
-            DragOut("stick_b", OnStage() + c.dropOffset);
-            EXPECT_TRUE(scroll->enabled()) << "the panel scrolls again after a drag-out";
-        } else {
-            Gesture({TileAt("stick_b"), TileAt("stick_b") + c.dropOffset * 0.5f, TileAt("stick_b") + c.dropOffset});
-        }
-        EXPECT_EQ(NameOf(WandChipType::stick), c.stickAfter);
-        if (c.smoke) {
-            // Applied at once, in place.
-            DW_ChipItem* now = stage->ChipOf(WandChipType::stick);
-            EXPECT_EQ(now->transform()->localPosition(), now->chipDetails.lPos);
-            EXPECT_FALSE(before->gameObject()->activeSelf());
-        }
-        e.StepSeconds(3.0f);
-        EXPECT_EQ(SmokesShown() > 0, c.smoke);
-        DW_ChipItem* after = stage->ChipOf(WandChipType::stick);
-        EXPECT_EQ(after->transform()->localPosition(), after->chipDetails.lPos);
-        EXPECT_EQ(after->ThisSortingOrder(), after->chipDetails.sortingOrder);
-        // Whatever did not end on the wand is back in the pool.
-        EXPECT_EQ(ActiveCopies("stick_a") + ActiveCopies("stick_b"), 1);
-        const bool applied = c.stickAfter != "stick_a";
-        EXPECT_EQ(SoundsPlayed().end() != std::find(SoundsPlayed().begin(), SoundsPlayed().end(), "wandChangeChip"),
-                  applied);
+    Build();
+    DW_ChipItem* before = stage->ChipOf(WandChipType::stick);
+    if (c.dragOut) {
+        DragOut("stick_b", OnStage() + c.dropOffset);
+        EXPECT_TRUE(scroll->enabled()) << "the panel scrolls again after a drag-out";
+    } else {
+        Gesture({TileAt("stick_b"), TileAt("stick_b") + c.dropOffset * 0.5f, TileAt("stick_b") + c.dropOffset});
     }
+    EXPECT_EQ(NameOf(WandChipType::stick), c.stickAfter);
+    if (c.smoke) {
+        // Applied at once, in place.
+        DW_ChipItem* now = stage->ChipOf(WandChipType::stick);
+        EXPECT_EQ(now->transform()->localPosition(), now->chipDetails.lPos);
+        EXPECT_FALSE(before->gameObject()->activeSelf());
+    }
+    e.StepSeconds(3.0f);
+    EXPECT_EQ(SmokesShown() > 0, c.smoke);
+    DW_ChipItem* after = stage->ChipOf(WandChipType::stick);
+    EXPECT_EQ(after->transform()->localPosition(), after->chipDetails.lPos);
+    EXPECT_EQ(after->ThisSortingOrder(), after->chipDetails.sortingOrder);
+    // Whatever did not end on the wand is back in the pool.
+    EXPECT_EQ(ActiveCopies("stick_a") + ActiveCopies("stick_b"), 1);
+    const bool applied = c.stickAfter != "stick_a";
+    const std::vector<std::string> sounds = SoundsPlayed();
+    EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "wandChangeChip") != sounds.end(), applied);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gestures, WandGestureTest,
@@ -164,15 +163,13 @@ class WandLightTest : public WandWorld, public ::testing::WithParamInterface<Lig
 
 TEST_P(WandLightTest, ALightTapRenamesTheStageLightAndRecoloursItOnlyWhenTheColourParses) {
     const LightCase& c = GetParam();
-    {
-        Build();
-        Tap(c.tile);
-        EXPECT_EQ(stage->ChipOf(WandChipType::light), stageLight.Get()) << "the light object is never replaced";
-        EXPECT_EQ(NameOf(WandChipType::light), c.tile);
-        EXPECT_EQ(stageLight->SpriteRenderer()->color, c.colour);
-        EXPECT_EQ(ActiveCopies(c.tile), 0);
-        EXPECT_EQ(stage->ChipNames().front(), c.tile);
-    }
+    Build();
+    Tap(c.tile);
+    EXPECT_EQ(stage->ChipOf(WandChipType::light), stageLight.Get()) << "the light object is never replaced";
+    EXPECT_EQ(NameOf(WandChipType::light), c.tile);
+    EXPECT_EQ(stageLight->SpriteRenderer()->color, c.colour);
+    EXPECT_EQ(ActiveCopies(c.tile), 0);
+    EXPECT_EQ(stage->ChipNames().front(), c.tile);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lights, WandLightTest,
@@ -287,26 +284,24 @@ class WandSaveTest : public WandWorld, public ::testing::WithParamInterface<Save
 
 TEST_P(WandSaveTest, TheBackButtonSavesTheWandKeepingTheNewestTen) {
     const SaveCase& c = GetParam();
-    {
-        Build();
-        std::vector<WandSaveData>& wands = Data()->createdWand;
-        wands.clear();
-        for (int i = 0; i < c.savedBefore; ++i) wands.push_back({{"old" + std::to_string(i)}});
-        Tap("stick_c");
-        Tap("light_red");
-        backBtn->Press(Px(Vector2(backBtn->transform()->position())));
-        backBtn->Release(Px(Vector2(backBtn->transform()->position())));
-        MyDataInfo stored;
-        ASSERT_TRUE(engine::FromJson(engine::Preferences::Get().GetString("data"), stored));
-        ASSERT_EQ(stored.createdWand.size(), c.savedAfter);
-        const std::string first = stored.createdWand.front().chipNames.front();
-        EXPECT_EQ(first == "light_red" ? "mine" : first, c.oldestKept);
-        EXPECT_EQ(stored.createdWand.back().chipNames,
-                  (std::vector<std::string>{"light_red", "stick_c", "frame_a", "stone_a"}));
-        for (std::size_t i = 1; i + 1 < stored.createdWand.size(); ++i)
-            EXPECT_EQ(stored.createdWand[i].chipNames.front(),
-                      "old" + std::to_string(c.savedBefore - static_cast<int>(c.savedAfter) + 1 + static_cast<int>(i)));
-    }
+    Build();
+    std::vector<WandSaveData>& wands = Data()->createdWand;
+    wands.clear();
+    for (int i = 0; i < c.savedBefore; ++i) wands.push_back({{"old" + std::to_string(i)}});
+    Tap("stick_c");
+    Tap("light_red");
+    backBtn->Press(Px(Vector2(backBtn->transform()->position())));
+    backBtn->Release(Px(Vector2(backBtn->transform()->position())));
+    MyDataInfo stored;
+    ASSERT_TRUE(engine::FromJson(engine::Preferences::Get().GetString("data"), stored));
+    ASSERT_EQ(stored.createdWand.size(), c.savedAfter);
+    const std::string first = stored.createdWand.front().chipNames.front();
+    EXPECT_EQ(first == "light_red" ? "mine" : first, c.oldestKept);
+    EXPECT_EQ(stored.createdWand.back().chipNames,
+              (std::vector<std::string>{"light_red", "stick_c", "frame_a", "stone_a"}));
+    for (std::size_t i = 1; i + 1 < stored.createdWand.size(); ++i)
+        EXPECT_EQ(stored.createdWand[i].chipNames.front(),
+                  "old" + std::to_string(c.savedBefore - static_cast<int>(c.savedAfter) + 1 + static_cast<int>(i)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, WandSaveTest,
