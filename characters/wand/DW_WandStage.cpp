@@ -32,6 +32,11 @@ void DW_WandStage::Start() {
     }
     DW_WandData* data = DW_WandData::Instance();
     if (!data) return;
+    // A saved wand lists the light's name; the moon palace can rebuild only a catalogue name.
+    if (DW_ChipItem* lightChip = ChipOf(WandChipType::light))
+        if (data->WandChipDetailsDic().count(lightChip->chipDetails.chipName) == 0)
+            engine::LogWarning("DW_WandStage: the light \"" + lightChip->chipDetails.chipName +
+                               "\" is not in the chip catalogue; saved wands will lack it");
     for (const std::string& name : wandData.chipNames)
         if (DW_ChipItem* chip = data->CreateChipItem(name)) AddedWandChip(chip, false, false, true);
 }

@@ -26,6 +26,7 @@ TEST(WandWorkshopScenario, TheBundledWorkshopBuildsAndSavesAWand) {
     ASSERT_EQ(wands.size(), 1u);
     EXPECT_EQ(wands[0]["chipNames"].get<Names>(), made);
     EXPECT_EQ(out.str().find("DW_WandData: no chip"), std::string::npos) << "every bundled chip builds";
+    EXPECT_EQ(out.str().find("not in the chip catalogue"), std::string::npos) << "the stage light is a catalogue light";
 }
 
 }  // namespace
