@@ -3,12 +3,15 @@
 
 #include "app/AppIdentity.h"
 
+#include "characters/CharacterResources.h"
+#include "characters/Registration.h"
 #include "engine/EngineTypes.h"
 #include "frame/AudioRegistration.h"
 #include "frame/PeripheryRegistration.h"
 #include "frame/Registration.h"
 #include "frame/StartRegistration.h"
 #include "frame/SwitchRegistration.h"
+#include "locations/islands/Registration.h"
 #include "play/Registration.h"
 #include "play/ResourcePaths.h"
 #include "services/Registration.h"
@@ -25,11 +28,14 @@ void RegisterGameComponents() {
     RegisterFrameSwitch();
     RegisterFrameStart();
     RegisterPlayCore();
+    RegisterCharacters();
+    RegisterIslands();
 }
 
 std::vector<engine::NamedResource> GameResourcePaths() {
     std::vector<engine::NamedResource> all;
     for (const auto& r : PlayResources::All()) all.push_back(r);
+    for (const auto& r : CharacterResources::All()) all.push_back(r);
     return all;
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the island locations' scene components with the component registry.
+void RegisterIslands();
