@@ -183,11 +183,22 @@ void UiSystem::Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node
         Transform* t = child->transform();
         int index = -1;
         if (t->rect()) {
-            out.push_back({t, parentIndex, {}});
+            LayoutPlan::Node n;
+            n.t = t;
+            n.parent = parentIndex;
+            out.push_back(n);
             index = static_cast<int>(out.size()) - 1;
         }
         Plan(child.get(), index, out);
     }
+}
+
+// Whether a laid-out node would come out the same: its rect fields, its own
+// transform and its parent's rect are as the last layout left them.
+bool UiSystem::SameInputs(const LayoutPlan::Node& n, const RectData& r, const Rect& parent) {
+    return n.stamp == n.t->localStamp() && r.seen.owner == n.t->gameObject()->Id() && n.parentRect == parent &&
+           n.anchored == r.anchoredPosition && n.sizeDelta == r.sizeDelta && n.anchorMin == r.anchorMin &&
+           n.anchorMax == r.anchorMax && n.pivot == r.pivot;
 }
 
 // Parents come before their children in the plan, so each element's parent
@@ -200,8 +211,18 @@ void UiSystem::Layout(LayoutPlan& plan, Rect rootRect) {
         if (n.parent >= 0) parent = plan.nodes[static_cast<std::size_t>(n.parent)].rect;
         else if (n.parent == kRootParent && rootHasRect) parent = rootRect;
         RectData& r = *n.t->rect();
-        SyncElement(n.t, r, RectTransform::AnchorReferenceIn(r, parent));
-        n.rect = RectTransform::RectIn(r, parent);
+        if (!n.laid || !SameInputs(n, r, parent)) {
+            SyncElement(n.t, r, RectTransform::AnchorReferenceIn(r, parent));
+            n.rect = RectTransform::RectIn(r, parent);
+            n.laid = true;
+            n.parentRect = parent;
+            n.anchorMin = r.anchorMin;
+            n.anchorMax = r.anchorMax;
+            n.pivot = r.pivot;
+            n.anchored = r.anchoredPosition;
+            n.sizeDelta = r.sizeDelta;
+            n.stamp = n.t->localStamp();
+        }
         r.seen.pass = layoutPass_;
         r.seen.size = {n.rect.width, n.rect.height};
     }
