@@ -3,6 +3,8 @@
 #include "engine/ui/UiDebugPaint.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -186,6 +188,7 @@ void UiSystem::Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node
             LayoutPlan::Node n;
             n.t = t;
             n.parent = parentIndex;
+            n.owner = child->Id();
             out.push_back(n);
             index = static_cast<int>(out.size()) - 1;
         }
@@ -193,12 +196,16 @@ void UiSystem::Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node
     }
 }
 
+// The layout compares a rect's five leading vectors as one block.
+static_assert(offsetof(RectData, anchorMin) == 0 && offsetof(RectData, sizeDelta) == 8 * sizeof(float));
+
 // Whether a laid-out node would come out the same: its rect fields, its own
 // transform and its parent's rect are as the last layout left them.
 bool UiSystem::SameInputs(const LayoutPlan::Node& n, const RectData& r, const Rect& parent) {
-    return n.stamp == n.t->localStamp() && r.seen.owner == n.t->gameObject()->Id() && n.parentRect == parent &&
-           n.anchored == r.anchoredPosition && n.sizeDelta == r.sizeDelta && n.anchorMin == r.anchorMin &&
-           n.anchorMax == r.anchorMax && n.pivot == r.pivot;
+    // The five vectors lie in a row in RectData; compared by their bytes, a
+    // change of sign of a zero lays the node out again, which is harmless.
+    return n.stamp == n.t->localStamp() && r.seen.owner == n.owner && n.parentRect == parent &&
+           std::memcmp(n.fields, &r.anchorMin, sizeof n.fields) == 0;
 }
 
 // Parents come before their children in the plan, so each element's parent
@@ -216,11 +223,7 @@ void UiSystem::Layout(LayoutPlan& plan, Rect rootRect) {
             n.rect = RectTransform::RectIn(r, parent);
             n.laid = true;
             n.parentRect = parent;
-            n.anchorMin = r.anchorMin;
-            n.anchorMax = r.anchorMax;
-            n.pivot = r.pivot;
-            n.anchored = r.anchoredPosition;
-            n.sizeDelta = r.sizeDelta;
+            std::memcpy(n.fields, &r.anchorMin, sizeof n.fields);
             n.stamp = n.t->localStamp();
         }
         r.seen.pass = layoutPass_;

@@ -91,9 +91,10 @@ private:
             // inputs give equal outputs, so the node is skipped. Compared,
             // not flagged, because rect fields are written directly.
             bool laid = false;
-            Rect parentRect;
-            Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+            std::uint64_t owner = 0;  // the object's id
             std::uint64_t stamp = 0;  // the transform's own stamp after the sync
+            Rect parentRect;
+            float fields[10] = {};  // anchors, pivot, anchored position, size delta
         };
         std::vector<Node> nodes;
     };
