@@ -214,32 +214,56 @@ BENCHMARK_CAPTURE(BM_LocationFrame, scaling_nothing_touching, false)
     ->Arg(8000)
     ->Unit(benchmark::kMicrosecond);
 
-// Pick cost against colliders far from the pointer: the same pick with a
-// growing crowd of boxes off to the side.
-void BM_PickWithFarColliders(benchmark::State& state) {
+// Query cost against colliders far from the query: the same pick, drop ray
+// or point test with a growing crowd of boxes off to the side.
+struct FarCrowd {
     Engine engine;
-    GameObject* cam = engine.CreateObject("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->orthographicSize = 5;
-    GameObject* near = engine.CreateObject("Near");
-    near->AddComponent<BoxCollider2D>();
-    const int far = static_cast<int>(state.range(0));
-    for (int i = 0; i < far; ++i) {
-        GameObject* o = engine.CreateObject("Far");
-        o->transform()->SetPosition({3 + static_cast<float>(i % 40) * 0.15f, static_cast<float>(i / 40 % 60) * 0.15f - 4.5f, 0});
-        if (i % 2) o->AddComponent<BoxCollider2D>()->size = {0.1f, 0.1f};
-        else o->AddComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+    explicit FarCrowd(int far) {
+        GameObject* cam = engine.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->orthographicSize = 5;
+        GameObject* near = engine.CreateObject("Near");
+        near->AddComponent<BoxCollider2D>();
+        for (int i = 0; i < far; ++i) {
+            GameObject* o = engine.CreateObject("Far");
+            o->transform()->SetPosition(
+                {3 + static_cast<float>(i % 40) * 0.15f, static_cast<float>(i / 40 % 60) * 0.15f - 4.5f, 0});
+            if (i % 2) o->AddComponent<BoxCollider2D>()->size = Vector2{0.1f, 0.1f};
+            else o->AddComponent<BoxCollider>()->SetSize({0.1f, 0.1f, 0.1f});
+        }
+        engine.Step(1.0f / 60);
     }
-    engine.Step(1.0f / 60);
+};
+
+void BM_PickWithFarColliders(benchmark::State& state) {
+    FarCrowd crowd(static_cast<int>(state.range(0)));
     const Vector2 centre{960, 540};
     if (!ColliderPointer::Pick(centre)) {
         state.SkipWithError("the pick meets nothing");
         return;
     }
     for (auto _ : state) benchmark::DoNotOptimize(ColliderPointer::Pick(centre));
-    state.counters["far"] = far;
+    state.counters["far"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_PickWithFarColliders)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
+void BM_DropRayWithFarColliders(benchmark::State& state) {
+    FarCrowd crowd(static_cast<int>(state.range(0)));
+    if (!Physics2D::Raycast({0, 5}, {0, -1})) {
+        state.SkipWithError("the drop ray meets nothing");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Physics2D::Raycast({0, 5}, {0, -1}));
+    state.counters["far"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_DropRayWithFarColliders)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlapPointWithFarColliders(benchmark::State& state) {
+    FarCrowd crowd(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(Physics2D::OverlapPoint({0.2f, 0.1f}));
+    state.counters["far"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OverlapPointWithFarColliders)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -93,8 +93,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(world) : world;
-    Touch();
+    Assign(localPosition_, p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -104,8 +103,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion q) {
     Transform* p = parent();
-    localRotation_ = p ? (p->rotation().Inverse() * q).Normalized() : q.Normalized();
-    Touch();
+    Assign(localRotation_, p ? (p->rotation().Inverse() * q).Normalized() : q.Normalized());
 }
 
 std::uint64_t Transform::worldStamp() const {

@@ -48,25 +48,13 @@ public:
     Transform* root() const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) {
-        localPosition_ = p;
-        Touch();
-    }
+    void SetLocalPosition(Vector3 p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) {
-        localRotation_ = q.Normalized();
-        Touch();
-    }
+    void SetLocalRotation(Quaternion q) { Assign(localRotation_, q.Normalized()); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) {
-        localScale_ = s;
-        Touch();
-    }
+    void SetLocalScale(Vector3 s) { Assign(localScale_, s); }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) {
-        localRotation_ = Quaternion::Euler(e);
-        Touch();
-    }
+    void SetLocalEulerAngles(Vector3 e) { Assign(localRotation_, Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -94,6 +82,8 @@ public:
     // the parent of this transform or any ancestor. Stamps only grow, so a
     // cache keyed by it is stale exactly when the stamp differs.
     std::uint64_t worldStamp() const;
+    // Stamp of the local pose alone.
+    std::uint64_t localStamp() const { return stamp_; }
     // The newest stamp of any transform: unchanged means nothing moved anywhere.
     static std::uint64_t latestStamp() { return changes_; }
 
@@ -103,6 +93,13 @@ public:
 private:
     friend class GameObject;
     void Touch() { stamp_ = ++changes_; }
+    // Setting the value a field already holds moves no stamp, so code that
+    // re-applies a pose every frame (a canvas placing itself) keeps caches warm.
+    template <class V>
+    void Assign(V& field, const V& value) {
+        if (!(field == value)) Touch();
+        field = value;
+    }
     static inline std::uint64_t changes_ = 0;
     std::uint64_t stamp_ = 0;
     GameObject* owner_;

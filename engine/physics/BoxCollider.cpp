@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeValue.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void BoxCollider::FitOnce() const {
         if (lb.size() != Vector3::Zero()) {
             center_ = lb.center;
             size_ = lb.size();
+            ShapeEdits::Note();
         }
     }
 }
@@ -38,6 +40,7 @@ void BoxCollider::SetCenter(Vector3 c) {
     FitOnce();
     center_ = c;
     shapeSet_ = true;
+    ShapeEdits::Note();
 }
 Vector3 BoxCollider::size() const {
     FitOnce();
@@ -47,6 +50,7 @@ void BoxCollider::SetSize(Vector3 s) {
     FitOnce();
     size_ = s;
     shapeSet_ = true;
+    ShapeEdits::Note();
 }
 
 void BoxCollider::Awake() {
@@ -82,6 +86,8 @@ Bounds BoxCollider::bounds() const {
     if (!gameObject()) return {};
     return Cached().bounds;
 }
+
+Bounds BoxCollider::CachedBounds() const { return bounds(); }
 
 bool BoxCollider::BoundsMayMeet(const Ray& ray, float maxDistance) const {
     const Bounds& b = Cached().bounds;

@@ -23,6 +23,7 @@ public:
     bool RaycastShape(const Ray& unitRay, float maxDistance, RaycastHit& hit) const override;
     // Against the world box of the last transform and size, rebuilt on change.
     bool BoundsMayMeet(const Ray& unitRay, float maxDistance) const override;
+    Bounds CachedBounds() const override;
 
     // World centre and half-edge vectors (the box is centre + Σ u_k · axis_k, |u_k| ≤ 1).
     void WorldBox(Vector3& centre, Vector3 axes[3]) const;

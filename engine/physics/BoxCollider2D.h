@@ -7,7 +7,7 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size{1, 1};
+    ShapeValue<Vector2> size{Vector2{1, 1}};
 
     void WorldShape(Shape2D& out) const override;
 

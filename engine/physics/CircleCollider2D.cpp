@@ -9,7 +9,7 @@ void CircleCollider2D::WorldShape(Shape2D& out) const {
     out.kind = Shape2D::Kind::Circle;
     out.paths.clear();
     out.centre = w(offset);
-    out.radius = std::max(0.0f, radius) * std::max(w.ex.Magnitude(), w.ey.Magnitude());
+    out.radius = std::max(0.0f, radius.get()) * std::max(w.ex.Magnitude(), w.ey.Magnitude());
 }
 
 void CircleCollider2D::ShapeValues(std::vector<float>& out) const {

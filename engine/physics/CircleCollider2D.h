@@ -8,7 +8,7 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius = 0.5f;
+    ShapeValue<float> radius{0.5f};
 
     void WorldShape(Shape2D& out) const override;
 

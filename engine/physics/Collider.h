@@ -38,6 +38,8 @@ public:
     virtual bool RaycastShape(const Ray& unitRay, float maxDistance, RaycastHit& hit) const = 0;
     // A cheap test before RaycastShape: false only when the shape cannot be met.
     virtual bool BoundsMayMeet(const Ray& unitRay, float maxDistance) const;
+    // The world bounds BoundsMayMeet tests against, for the broad phase.
+    virtual Bounds CachedBounds() const { return bounds(); }
 
     // Joins the engine's collider list the first time the object is active.
     void Awake() override;

@@ -175,8 +175,8 @@ Collider2D::Affine2D Collider2D::WorldAffine() const {
 }
 
 void Collider2D::ShapeValues(std::vector<float>& out) const {
-    out.push_back(offset.x);
-    out.push_back(offset.y);
+    out.push_back(offset->x);
+    out.push_back(offset->y);
 }
 
 namespace {
@@ -199,6 +199,13 @@ const Collider2D::Cache& Collider2D::Cached() const {
     cache_.shape.Extent(cache_.min, cache_.max);
     cache_.z = transform()->position().z;
     return cache_;
+}
+
+void Collider2D::CachedExtent(Vector2& mn, Vector2& mx) const {
+    const Cache& c = Cached();
+    float pad = Pad(c.min, c.max);
+    mn = c.min - Vector2(pad, pad);
+    mx = c.max + Vector2(pad, pad);
 }
 
 bool Collider2D::BoundsMayHold(Vector2 p) const {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/physics/ShapeValue.h"
 
 namespace engine {
 
@@ -47,7 +48,7 @@ struct Shape2D {
 
 class Collider2D : public Component {
 public:
-    Vector2 offset;
+    ShapeValue<Vector2> offset;
 
     // World axis-aligned bounds; z is the object's world z, z extent 0.
     Bounds bounds() const;
@@ -60,6 +61,8 @@ public:
     // hold the point, or be met by the 2D ray within `distance`.
     bool BoundsMayHold(Vector2 point) const;
     bool BoundsMayMeet(Vector2 origin, Vector2 unitDirection, float distance) const;
+    // The cached world box as BoundsMayHold widens it, for the broad phase.
+    void CachedExtent(Vector2& min, Vector2& max) const;
     // World z of the object, from the same cache.
     float CachedZ() const { return Cached().z; }
     // Whether the world point lies in the shape (outline included); disabled

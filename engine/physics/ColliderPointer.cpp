@@ -88,22 +88,23 @@ bool ColliderPointer::PickMayDiffer(Vector2 point) const {
     if (Transform::latestStamp() == pickStamp_) return false;
     if (Component* c = pickHit_.collider.Get(); c && c->transform()->worldStamp() > pickStamp_) return true;
     if (pickHit_ && !pickHit_.collider) return true;
-    // Colliders moved since the pick: any that may now lie on a pick ray.
+    // Only colliders that may now lie on a pick ray can change the pick;
+    // the broad phase finds them without visiting the far ones.
     bool differ = false;
-    world->ForEach3D([&](Collider* c) {
-        if (differ || c->transform()->worldStamp() <= pickStamp_) return;
-        for (const PickRay& r : pickRays_) differ = differ || c->BoundsMayMeet(r.ray, r.reach);
-    });
-    world->ForEach2D([&](Collider2D* c) {
-        if (differ || c->transform()->worldStamp() <= pickStamp_) return;
-        for (const PickRay& r : pickRays_) {
-            if (std::fabs(r.ray.direction.z) < 1e-9f) continue;
+    for (const PickRay& r : pickRays_) {
+        world->ForEach3DOnRay(r.ray, r.reach, [&](Collider* c) {
+            differ = differ || (c->transform()->worldStamp() > pickStamp_ && c->BoundsMayMeet(r.ray, r.reach));
+        });
+        if (std::fabs(r.ray.direction.z) < 1e-9f) continue;
+        world->ForEach2DOnRay(r.ray, r.reach, [&](Collider2D* c) {
+            if (differ || c->transform()->worldStamp() <= pickStamp_) return;
             float t = (c->CachedZ() - r.ray.origin.z) / r.ray.direction.z;
             Vector3 p = r.ray.GetPoint(t);
-            differ = differ || (t >= 0 && t <= r.reach && c->BoundsMayHold({p.x, p.y}));
-        }
-    });
-    return differ;
+            differ = t >= 0 && t <= r.reach && c->BoundsMayHold({p.x, p.y});
+        });
+        if (differ) return true;
+    }
+    return false;
 }
 
 void ColliderPointer::Dispatch() {

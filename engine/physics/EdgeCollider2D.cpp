@@ -7,12 +7,13 @@ void EdgeCollider2D::WorldShape(Shape2D& out) const {
     out.kind = Shape2D::Kind::Polyline;
     out.paths.resize(1);
     out.paths[0].clear();
-    for (Vector2 p : points) out.paths[0].push_back(w(offset + p));
+    Vector2 o = offset;
+    for (Vector2 p : points.get()) out.paths[0].push_back(w(o + p));
 }
 
 void EdgeCollider2D::ShapeValues(std::vector<float>& out) const {
     Collider2D::ShapeValues(out);
-    for (Vector2 p : points) {
+    for (Vector2 p : points.get()) {
         out.push_back(p.x);
         out.push_back(p.y);
     }

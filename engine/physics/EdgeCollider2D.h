@@ -10,10 +10,10 @@ namespace engine {
 
 class EdgeCollider2D : public Collider2D {
 public:
-    std::vector<Vector2> points{{-0.5f, 0}, {0.5f, 0}};
+    ShapeValue<std::vector<Vector2>> points{std::vector<Vector2>{{-0.5f, 0}, {0.5f, 0}}};
 
-    int pointCount() const { return static_cast<int>(points.size()); }
-    int edgeCount() const { return points.size() < 2 ? 0 : static_cast<int>(points.size()) - 1; }
+    int pointCount() const { return static_cast<int>(points->size()); }
+    int edgeCount() const { return points->size() < 2 ? 0 : static_cast<int>(points->size()) - 1; }
 
     void WorldShape(Shape2D& out) const override;
 

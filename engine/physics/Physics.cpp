@@ -53,7 +53,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     Vector3 dir = ray.direction.Normalized();
     if (!world || dir == Vector3::Zero() || !(maxDistance >= 0)) return hits;
     const Ray unit{ray.origin, dir};
-    world->ForEach3D([&](Collider* c) {
+    world->ForEach3DOnRay(unit, maxDistance, [&](Collider* c) {
         if (!Queryable(c, layerMask) || !c->BoundsMayMeet(unit, maxDistance)) return;
         RaycastHit h;
         if (c->RaycastShape(unit, maxDistance, h)) hits.push_back(std::move(h));
@@ -84,7 +84,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     if (!world || dir == Vector2::Zero()) return hits;
     // A negative or missing reach still finds the shapes at the origin.
     if (!(distance >= 0)) distance = 0;
-    world->ForEach2D([&](Collider2D* c) {
+    world->ForEach2DAlong(origin, dir, distance, [&](Collider2D* c) {
         if (!Queryable(c, layerMask) || !c->BoundsMayMeet(origin, dir, distance)) return;
         const Shape2D& shape = c->CachedShape();
         if (!shape.HasSize()) return;
@@ -106,7 +106,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
     std::vector<RaycastHit2D> found;
     PhysicsWorld* world = QueryWorld("Physics2D.OverlapPointAll");
     if (world) {
-        world->ForEach2D([&](Collider2D* c) {
+        world->ForEach2DAt(point, [&](Collider2D* c) {
             if (!Queryable(c, layerMask) || !c->BoundsMayHold(point)) return;
             const Shape2D& shape = c->CachedShape();
             if (!shape.HasSize() || !shape.Contains(point)) return;
@@ -133,7 +133,8 @@ std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float
     PhysicsWorld* world = QueryWorld("Physics2D.GetRayIntersectionAll");
     Vector3 dir = ray.direction.Normalized();
     if (!world || dir == Vector3::Zero() || !(distance >= 0)) return hits;
-    world->ForEach2D([&](Collider2D* c) {
+    const Ray unit{ray.origin, dir};
+    world->ForEach2DOnRay(unit, distance, [&](Collider2D* c) {
         // A ray along the plane of a shape never meets it.
         if (!Queryable(c, layerMask) || std::fabs(dir.z) < 1e-9f) return;
         float t = (c->CachedZ() - ray.origin.z) / dir.z;
@@ -167,10 +168,17 @@ TypeBuilder<T>& EnabledField(TypeBuilder<T>& b) {
         "enabled", [](const T& c) { return c.enabled(); }, [](T& c, bool on) { c.SetEnabled(on); });
 }
 
+// A shape value read and written by name; writes go through its assignment.
+template <class T, class V, class Owner>
+TypeBuilder<T>& ShapeField(TypeBuilder<T>& b, const std::string& name, ShapeValue<V> Owner::*member) {
+    return b.template Property<V>(
+        name, [member](const T& c) { return (c.*member).get(); }, [member](T& c, V v) { c.*member = std::move(v); });
+}
+
 template <class T>
 TypeBuilder<T>& Collider2DFields(TypeBuilder<T>& b) {
     EnabledField(b);
-    return b.template Field<Vector2>("offset", &T::offset);
+    return ShapeField(b, "offset", &Collider2D::offset);
 }
 }  // namespace
 
@@ -185,7 +193,7 @@ void RegisterPhysicsTypes() {
             [](BoxCollider& c, Vector3 v) { c.SetSize(v); });
 
     auto box2D = RegisterComponent<BoxCollider2D>("BoxCollider2D");
-    Collider2DFields(box2D).Field("size", &BoxCollider2D::size);
+    ShapeField(Collider2DFields(box2D), "size", &BoxCollider2D::size);
 
     auto polygon = RegisterComponent<PolygonCollider2D>("PolygonCollider2D");
     using Path = std::vector<Vector2>;
@@ -198,10 +206,10 @@ void RegisterPhysicsTypes() {
             [](PolygonCollider2D& c, std::vector<Path> p) { c.SetPaths(std::move(p)); });
 
     auto edge = RegisterComponent<EdgeCollider2D>("EdgeCollider2D");
-    Collider2DFields(edge).Field("points", &EdgeCollider2D::points);
+    ShapeField(Collider2DFields(edge), "points", &EdgeCollider2D::points);
 
     auto circle = RegisterComponent<CircleCollider2D>("CircleCollider2D");
-    Collider2DFields(circle).Field("radius", &CircleCollider2D::radius);
+    ShapeField(Collider2DFields(circle), "radius", &CircleCollider2D::radius);
 }
 
 }  // namespace engine

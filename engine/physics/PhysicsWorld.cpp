@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderPointer.h"
+#include "engine/physics/ShapeValue.h"
 
 namespace engine {
 
@@ -53,6 +55,161 @@ void PhysicsWorld::Add(Collider2D* c) {
 void PhysicsWorld::Remove(Collider2D* c) {
     RemoveOne(colliders2D_, c);
     ++membership_;
+}
+
+// ---- broad phase ----
+
+namespace {
+// Widening of query regions beyond the slack of the per-collider bounds tests.
+float Slack(float scale) { return 1e-3f * (1 + std::fabs(scale)); }
+
+struct Placed {
+    BroadPhase::Box box;
+    float zMin, zMax;
+};
+
+Placed PlaceOf(const Collider2D* c) {
+    Placed p;
+    c->CachedExtent(p.box.lo, p.box.hi);
+    p.zMin = p.zMax = c->CachedZ();
+    return p;
+}
+
+Placed PlaceOf(const Collider* c) {
+    Bounds b = c->CachedBounds();
+    Vector3 lo = b.min(), hi = b.max();
+    return {{{lo.x, lo.y}, {hi.x, hi.y}}, lo.z, hi.z};
+}
+
+bool Finite(const Placed& p) {
+    return std::isfinite(p.box.lo.x) && std::isfinite(p.box.lo.y) && std::isfinite(p.box.hi.x) &&
+           std::isfinite(p.box.hi.y) && std::isfinite(p.zMin) && std::isfinite(p.zMax);
+}
+
+}  // namespace
+
+// Brings one list's broad phase up to date: from scratch when the list
+// changed, else box by box for the colliders whose transform chain moved
+// (or all of them when any shape value changed).
+template <class T>
+bool PhysicsWorld::SyncList(std::vector<Ref<T>>& list, Grid& g, bool rebuild, bool shapesChanged,
+                            std::uint64_t since) {
+    std::vector<BroadPhase::Box> boxes;
+    if (rebuild) {
+        boxes.reserve(list.size());
+        g.zLo.assign(list.size(), 0);
+        g.zHi.assign(list.size(), 0);
+        g.finite.assign(list.size(), 1);
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        T* c = list[i].Get();
+        if (!c) return false;
+        if (!rebuild && !shapesChanged && c->transform()->worldStamp() <= since) continue;
+        Placed p = PlaceOf(c);
+        g.zLo[i] = p.zMin;
+        g.zHi[i] = p.zMax;
+        g.finite[i] = Finite(p);
+        if (rebuild)
+            boxes.push_back(p.box);
+        else if (!(g.phase.box(i) == p.box))
+            g.phase.Move(i, p.box);
+    }
+    if (rebuild) g.phase.Rebuild(boxes);
+    g.zMin = g.zLo.empty() ? 0 : *std::min_element(g.zLo.begin(), g.zLo.end());
+    g.zMax = g.zHi.empty() ? 0 : *std::max_element(g.zHi.begin(), g.zHi.end());
+    g.placed = std::find(g.finite.begin(), g.finite.end(), 0) == g.finite.end();
+    return true;
+}
+
+void PhysicsWorld::Sync(Grid& g, bool threeD) {
+    std::uint64_t transforms = Transform::latestStamp(), edits = ShapeEdits::count();
+    bool rebuild = !g.built || g.membership != membership_;
+    if (!rebuild && g.transforms == transforms && g.edits == edits) return;
+    bool shapes = g.edits != edits;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool whole = threeD ? SyncList(colliders_, g, rebuild, shapes, g.transforms)
+                            : SyncList(colliders2D_, g, rebuild, shapes, g.transforms);
+        if (whole) break;
+        // A collider freed without its destroy hook: drop it and start over.
+        auto dropDead = [](auto& list) { std::erase_if(list, [](const auto& r) { return !r.Get(); }); };
+        threeD ? dropDead(colliders_) : dropDead(colliders2D_);
+        ++membership_;
+        rebuild = true;
+    }
+    g.built = true;
+    g.membership = membership_;
+    g.transforms = transforms;
+    g.edits = edits;
+}
+
+PhysicsWorld::Region PhysicsWorld::Region2DAt(Vector2 p) {
+    Sync(grid2D_, false);
+    if (!grid2D_.placed) return {{}, true};
+    Vector2 pad{Slack(p.x), Slack(p.y)};
+    return {{p - pad, p + pad}};
+}
+
+namespace {
+// The x-y box of the segment from a to b, widened by the slack.
+BroadPhase::Box SegmentBox(Vector2 a, Vector2 b) {
+    Vector2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    Vector2 pad{Slack(std::max(std::fabs(lo.x), std::fabs(hi.x))), Slack(std::max(std::fabs(lo.y), std::fabs(hi.y)))};
+    return {lo - pad, hi + pad};
+}
+}  // namespace
+
+PhysicsWorld::Region PhysicsWorld::Region2DAlong(Vector2 o, Vector2 d, float distance) {
+    Sync(grid2D_, false);
+    if (!grid2D_.placed || !std::isfinite(o.x) || !std::isfinite(o.y)) return {{}, true};
+    // Infinite reach is cut to the shapes' extent, which holds every box.
+    const BroadPhase::Box& ext = grid2D_.phase.extent();
+    Vector2 far = ext.hi - ext.lo;
+    float span = std::fabs(o.x - ext.lo.x) + std::fabs(o.y - ext.lo.y) + far.x + far.y;
+    float reach = std::min(distance, span + 1);
+    if (!(reach >= 0)) reach = 0;
+    return {SegmentBox(o, o + d * (reach + Slack(reach)))};
+}
+
+PhysicsWorld::Region PhysicsWorld::Region2DOnRay(const Ray& ray, float reach) {
+    Sync(grid2D_, false);
+    const Grid& g = grid2D_;
+    Vector3 o = ray.origin, d = ray.direction;
+    if (!g.placed || !std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(o.z)) return {{}, true};
+    if (grid2D_.phase.size() == 0 || std::fabs(d.z) < 1e-9f) return {{}, false, true};
+    // Each shape is met where the ray crosses its plane; t grows with z
+    // (or falls), so the crossings lie between those of the outer planes.
+    float ta = (g.zMin - o.z) / d.z, tb = (g.zMax - o.z) / d.z;
+    float t0 = std::max(0.0f, std::min(ta, tb)), t1 = std::min(reach, std::max(ta, tb));
+    if (!(t0 <= t1)) return {{}, false, true};
+    Vector3 a = o + d * t0, b = o + d * t1;
+    return {SegmentBox({a.x, a.y}, {b.x, b.y})};
+}
+
+PhysicsWorld::Region PhysicsWorld::Region3DOnRay(const Ray& ray, float reach) {
+    Sync(grid3D_, true);
+    const Grid& g = grid3D_;
+    Vector3 o = ray.origin, d = ray.direction;
+    if (!g.placed || !std::isfinite(o.x) || !std::isfinite(o.y) || !std::isfinite(o.z)) return {{}, true};
+    if (g.phase.size() == 0) return {{}, false, true};
+    // The ray cut to the extent of every box, with more slack than the boxes' own test.
+    const BroadPhase::Box& ext = g.phase.extent();
+    const float lo[3] = {ext.lo.x, ext.lo.y, g.zMin}, hi[3] = {ext.hi.x, ext.hi.y, g.zMax};
+    float t0 = 0, t1 = reach;
+    for (int k = 0; k < 3; ++k) {
+        float pad = Slack(hi[k] - lo[k]) + Slack(std::max(std::fabs(lo[k]), std::fabs(hi[k])));
+        if (std::fabs(d[k]) < 1e-12f) {
+            if (o[k] < lo[k] - pad || o[k] > hi[k] + pad) return {{}, false, true};
+            continue;
+        }
+        float a = (lo[k] - pad - o[k]) / d[k], b = (hi[k] + pad - o[k]) / d[k];
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+    }
+    if (t0 > t1 + Slack(t1) * 10) return {{}, false, true};
+    t1 = std::max(t0, t1);
+    Vector3 a = ray.GetPoint(t0), b = ray.GetPoint(t1);
+    return {SegmentBox({a.x, a.y}, {b.x, b.y})};
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/BroadPhase.h"
 
 namespace engine {
 
@@ -54,9 +56,82 @@ public:
     std::uint64_t membership() const { return membership_; }
     void NoteSwitched() { ++membership_; }
 
+    // The live colliders whose cached bounds may meet the query, in
+    // registration order: a superset of those that pass the collider's own
+    // bounds test, found through the broad phase. `f` must not add or remove
+    // colliders.
+    // 2D shapes that may hold the point.
+    template <class F>
+    void ForEach2DAt(Vector2 point, F&& f) {
+        ForEachNear(colliders2D_, grid2D_, Region2DAt(point), f);
+    }
+    // 2D shapes the 2D ray may meet within `distance` (a unit direction).
+    template <class F>
+    void ForEach2DAlong(Vector2 origin, Vector2 direction, float distance, F&& f) {
+        ForEachNear(colliders2D_, grid2D_, Region2DAlong(origin, direction, distance), f);
+    }
+    // 2D shapes the 3D ray may cross within `reach` in their own z planes
+    // (distances measured in units of the ray's direction).
+    template <class F>
+    void ForEach2DOnRay(const Ray& ray, float reach, F&& f) {
+        ForEachNear(colliders2D_, grid2D_, Region2DOnRay(ray, reach), f);
+    }
+    // 3D colliders whose bounds the ray may meet within `reach`.
+    template <class F>
+    void ForEach3DOnRay(const Ray& ray, float reach, F&& f) {
+        ForEachNear(colliders_, grid3D_, Region3DOnRay(ray, reach), f);
+    }
+
 private:
+    // A broad phase over one list and what it was last brought up to date with.
+    struct Grid {
+        BroadPhase phase;
+        bool built = false;
+        std::uint64_t membership = 0, transforms = 0, edits = 0;
+        // Range of world z (2D: object planes; 3D: bounds); `placed` is false
+        // when some collider's bounds are not finite, and queries walk all.
+        float zMin = 0, zMax = 0;
+        bool placed = true;
+        std::vector<float> zLo, zHi;  // per entry
+        std::vector<char> finite;     // per entry
+        std::vector<std::uint32_t> scratch;
+    };
+    // The query region; `all` asks for every collider.
+    struct Region {
+        BroadPhase::Box box;
+        bool all = false;
+        bool none = false;
+    };
+    void Sync(Grid& g, bool threeD);
+    template <class T>
+    static bool SyncList(std::vector<Ref<T>>& list, Grid& g, bool rebuild, bool shapesChanged, std::uint64_t since);
+    Region Region2DAt(Vector2 point);
+    Region Region2DAlong(Vector2 origin, Vector2 direction, float distance);
+    Region Region2DOnRay(const Ray& ray, float reach);
+    Region Region3DOnRay(const Ray& ray, float reach);
+
     template <class T, class F>
-    static void ForEachLive(std::vector<Ref<T>>& list, F& f) {
+    void ForEachNear(std::vector<Ref<T>>& list, Grid& g, const Region& region, F& f) {
+        if (region.none) return;
+        if (region.all) {
+            ForEachLive(list, f);
+            return;
+        }
+        // Taken out of the grid while `f` runs, so a nested query has its own.
+        std::vector<std::uint32_t> near;
+        near.swap(g.scratch);
+        if (!g.phase.Query(region.box, near)) {
+            g.scratch.swap(near);
+            ForEachLive(list, f);
+            return;
+        }
+        for (std::uint32_t i : near)
+            if (T* c = i < list.size() ? list[i].Get() : nullptr) f(c);
+        g.scratch.swap(near);
+    }
+
+    template <class T, class F>
+    void ForEachLive(std::vector<Ref<T>>& list, F& f) {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < list.size(); ++i) {
             T* c = list[i].Get();
@@ -65,12 +140,15 @@ private:
             ++kept;
             f(c);
         }
+        // Entries moved: the broad phases number them afresh.
+        if (kept != list.size()) ++membership_;
         list.resize(kept);
     }
 
     std::vector<Ref<Collider>> colliders_;
     std::vector<Ref<Collider2D>> colliders2D_;
     std::uint64_t membership_ = 1;
+    Grid grid2D_, grid3D_;
 };
 
 // The full transform chain as one affine map, built once per shape test so a

@@ -19,6 +19,7 @@ void PolygonCollider2D::SetPathCount(int count) {
         return;
     }
     paths_.resize(static_cast<std::size_t>(count));
+    ShapeEdits::Note();
 }
 
 std::vector<Vector2> PolygonCollider2D::GetPath(int index) const {
@@ -35,17 +36,20 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> points) {
         return;
     }
     paths_[static_cast<std::size_t>(index)] = std::move(points);
+    ShapeEdits::Note();
     WarnShortPaths();
 }
 
 void PolygonCollider2D::SetPaths(std::vector<std::vector<Vector2>> paths) {
     paths_ = std::move(paths);
+    ShapeEdits::Note();
     WarnShortPaths();
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     if (paths_.empty()) paths_.resize(1);
     paths_[0] = std::move(points);
+    ShapeEdits::Note();
     WarnShortPaths();
 }
 
@@ -70,7 +74,7 @@ void PolygonCollider2D::WorldShape(Shape2D& out) const {
     out.paths.resize(paths_.size());
     for (std::size_t i = 0; i < paths_.size(); ++i) {
         out.paths[i].clear();
-        for (Vector2 p : paths_[i]) out.paths[i].push_back(w(offset + p));
+        for (Vector2 p : paths_[i]) out.paths[i].push_back(w(offset.get() + p));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/ui/UiDebugPaint.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -185,11 +187,27 @@ void UiSystem::Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node
         Transform* t = child->transform();
         int index = -1;
         if (t->rect()) {
-            out.push_back({t, parentIndex, {}});
+            LayoutPlan::Node n;
+            n.t = t;
+            n.parent = parentIndex;
+            n.owner = child->Id();
+            out.push_back(n);
             index = static_cast<int>(out.size()) - 1;
         }
         Plan(child.get(), index, out);
     }
+}
+
+// The layout compares a rect's five leading vectors as one block.
+static_assert(offsetof(RectData, anchorMin) == 0 && offsetof(RectData, sizeDelta) == 8 * sizeof(float));
+
+// Whether a laid-out node would come out the same: its rect fields, its own
+// transform and its parent's rect are as the last layout left them.
+bool UiSystem::SameInputs(const LayoutPlan::Node& n, const RectData& r, const Rect& parent) {
+    // The five vectors lie in a row in RectData; compared by their bytes, a
+    // change of sign of a zero lays the node out again, which is harmless.
+    return n.stamp == n.t->localStamp() && r.seen.owner == n.owner && n.parentRect == parent &&
+           std::memcmp(n.fields, &r.anchorMin, sizeof n.fields) == 0;
 }
 
 // Parents come before their children in the plan, so each element's parent
@@ -202,8 +220,14 @@ void UiSystem::Layout(LayoutPlan& plan, Rect rootRect) {
         if (n.parent >= 0) parent = plan.nodes[static_cast<std::size_t>(n.parent)].rect;
         else if (n.parent == kRootParent && rootHasRect) parent = rootRect;
         RectData& r = *n.t->rect();
-        SyncElement(n.t, r, RectTransform::AnchorReferenceIn(r, parent));
-        n.rect = RectTransform::RectIn(r, parent);
+        if (!n.laid || !SameInputs(n, r, parent)) {
+            SyncElement(n.t, r, RectTransform::AnchorReferenceIn(r, parent));
+            n.rect = RectTransform::RectIn(r, parent);
+            n.laid = true;
+            n.parentRect = parent;
+            std::memcpy(n.fields, &r.anchorMin, sizeof n.fields);
+            n.stamp = n.t->localStamp();
+        }
         r.seen.pass = layoutPass_;
         r.seen.size = {n.rect.width, n.rect.height};
     }

@@ -84,15 +84,24 @@ private:
         Ref<Canvas> canvas;
         std::uint64_t tree = 0;
         struct Node {
-            Transform* t;
-            int parent;
+            Transform* t = nullptr;
+            int parent = -1;
             Rect rect;
+            // What the last layout of this node read and left behind; equal
+            // inputs give equal outputs, so the node is skipped. Compared,
+            // not flagged, because rect fields are written directly.
+            bool laid = false;
+            std::uint64_t owner = 0;  // the object's id
+            std::uint64_t stamp = 0;  // the transform's own stamp after the sync
+            Rect parentRect;
+            float fields[10] = {};  // anchors, pivot, anchored position, size delta
         };
         std::vector<Node> nodes;
     };
     LayoutPlan& PlanFor(Canvas* c);
     void Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node>& out);
     void Layout(LayoutPlan& plan, Rect rootRect);
+    static bool SameInputs(const LayoutPlan::Node& n, const RectData& r, const Rect& parent);
     void SyncElement(Transform* t, RectData& r, Vector2 anchorReference);
     void ProcessTouch(const Touch& t);
     void ProcessMouse();
