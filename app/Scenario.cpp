@@ -24,6 +24,7 @@
 #include "engine/data/JsonNumber.h"
 #include "engine/data/JsonRead.h"
 #include "engine/input/Input.h"
+#include "engine/standin/sdk/SdkFakes.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/ImmediateGui.h"
 #include "services/StandIns.h"
@@ -346,6 +347,9 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
         }
         std::string error;
         if (settings.contains("standins") && !StandIns::Get().Apply(settings["standins"], &error))
+            throw Malformed{"settings." + error};
+        // The SDK fakes, scripted before anything can call them.
+        if (settings.contains("sdk") && !engine::SdkFakes::Get().Apply(settings["sdk"], &error))
             throw Malformed{"settings." + error};
         if (settings.contains("prefs")) ApplyPrefs(settings["prefs"]);
         if (settings.contains("clock")) {
