@@ -172,6 +172,33 @@ TEST_F(HttpTest, FaultTableCompletesOnceOnTheMainThreadInPhaseSixOfALaterFrame) 
     EXPECT_EQ(server_.Count("/feed"), 3);
 }
 
+TEST_F(HttpTest, StartedEarlyInAFrameCompletesInALaterFrameEvenWhenReadyBeforePhaseSix) {
+    // Requests start in phase 3; phase 5 waits until the transfer is over, so its result
+    // is ready before the same frame's phase 6.
+    std::vector<Seen> seen(2);
+    std::vector<std::shared_ptr<HttpRequest>> rs;
+    long long started = -1;
+    engine_->AddSystem(Phase::Start, [&] {
+        if (started >= 0) return;
+        started = engine_->clock().frameCount;
+        rs.push_back(Start(server_.Url("/feed"), {}, seen[0]));
+        rs.push_back(Start("ftp://127.0.0.1/feed", {}, seen[1]));
+    });
+    engine_->AddSystem(Phase::Input, [&] {
+        if (engine_->clock().frameCount == started) client().WaitForWorker(std::chrono::seconds(10));
+    });
+    engine_->Step(1.0f / 60.0f);
+    ASSERT_EQ(rs.size(), 2u);
+    EXPECT_EQ(seen[0].calls + seen[1].calls, 0);
+    ASSERT_TRUE(StepUntil([&] { return rs[0]->isDone && rs[1]->isDone; }));
+    EXPECT_TRUE(rs[0]->succeeded()) << rs[0]->error();
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.calls, 1);
+        EXPECT_EQ(s.frame, started + 1);
+        EXPECT_EQ(s.phase, Phase::MainThread);
+    }
+}
+
 TEST_F(HttpTest, BodiesArriveAsTextBytesAndReadableTexture) {
     Seen a, b, c;
     auto text = Start(server_.Url("/feed"), {}, a);
