@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <zlib.h>
+
 #include <chrono>
 
 #include "engine/render/Png.h"
@@ -9,6 +11,22 @@
 namespace {
 
 constexpr auto kHoldLimit = std::chrono::seconds(20);
+
+// `n` zero bytes, gzip-compressed: a few kilobytes on the wire.
+std::string Gzipped(std::size_t n) {
+    std::string plain(n, '\0');
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, plain.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(plain.data());
+    z.avail_in = static_cast<uInt>(plain.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
 
 }  // namespace
 
@@ -90,6 +108,13 @@ TestHttpServer::TestHttpServer() : server_(std::make_unique<httplib::Server>()) 
     svr.Get("/big", [this](const httplib::Request& req, httplib::Response& res) {
         Scope scope(*this, req);
         res.set_content(std::string(kOversize, 'b'), "application/octet-stream");
+    });
+    // Small on the wire, over the cap once decoded.
+    svr.Get("/gzip-big", [this](const httplib::Request& req, httplib::Response& res) {
+        Scope scope(*this, req);
+        static const std::string body = Gzipped(2 * kOversize);
+        res.set_header("Content-Encoding", "gzip");
+        res.set_content(body, "application/octet-stream");
     });
     // No declared length: the cap has to be counted while receiving.
     svr.Get("/big-chunked", [this](const httplib::Request& req, httplib::Response& res) {

@@ -120,6 +120,7 @@ TEST_F(HttpTest, FaultTableCompletesOnceOnTheMainThreadInPhaseSixOfALaterFrame) 
         {"reset mid-body", "/reset", HttpBody::Bytes, HttpOutcome::NetworkError, 200, ""},
         {"cut short", "/short", HttpBody::Text, HttpOutcome::NetworkError, 200, "body shorter than its declared length"},
         {"oversized", "/big", HttpBody::Bytes, HttpOutcome::NetworkError, 200, "body over 1048576 bytes"},
+        {"oversized once decoded", "/gzip-big", HttpBody::Bytes, HttpOutcome::NetworkError, 200, "body over 1048576 bytes"},
         {"oversized, no length", "/big-chunked", HttpBody::Bytes, HttpOutcome::NetworkError, 200, "body over 1048576 bytes"},
         {"picture", "/icon.png", HttpBody::Texture, HttpOutcome::Success, 200, ""},
         {"html as picture", "/html.png", HttpBody::Texture, HttpOutcome::NetworkError, 200, "not a picture"},
