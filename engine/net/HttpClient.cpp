@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -197,6 +198,7 @@ struct HttpClient::Worker {
         std::size_t received = 0;
         bool overCap = false;
         int redirects = 0;
+        std::chrono::steady_clock::time_point began;
         Done done;
         char errbuf[CURL_ERROR_SIZE] = {};
     };
@@ -289,6 +291,7 @@ struct HttpClient::Worker {
             }
         }
         CURL* e = j.easy;
+        j.began = std::chrono::steady_clock::now();
         curl_easy_setopt(e, CURLOPT_URL, j.url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, j.scheme == "file" ? "file" : "http,https");
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -351,8 +354,16 @@ struct HttpClient::Worker {
             j.done.error = "cannot write " + j.temp;
             return false;
         }
+        // The total timeout covers every hop.
+        auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - j.began);
+        long left = static_cast<long>(j.options.totalTimeoutSeconds * 1000) - static_cast<long>(spent.count());
+        if (left <= 0) {
+            j.done.error = "timed out";
+            return false;
+        }
         curl_multi_remove_handle(multi, j.easy);
         curl_easy_setopt(j.easy, CURLOPT_URL, j.url.c_str());
+        curl_easy_setopt(j.easy, CURLOPT_TIMEOUT_MS, left);
         return curl_multi_add_handle(multi, j.easy) == CURLM_OK;
     }
 
