@@ -4,6 +4,7 @@
 // than the one that started the request, in the order the transfers ended.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,7 @@ struct HttpOptions {
 class HttpClient;
 
 // An async operation: routines wait on it, callbacks run once in phase 6.
+// `progress` is the share of a declared length received, as of this frame's phase 6.
 class HttpRequest : public AsyncOperation {
 public:
     const std::string& url() const { return url_; }
@@ -87,6 +89,8 @@ private:
     std::string text_;
     std::vector<std::uint8_t> bytes_;
     std::shared_ptr<Texture2D> texture_;
+    // Written by the worker, copied into `progress` in phase 6.
+    std::shared_ptr<std::atomic<float>> received_ = std::make_shared<std::atomic<float>>(0.0f);
 };
 
 // One scripted answer: after `frames` frames, the status and a body given
@@ -143,7 +147,8 @@ private:
     friend class HttpRequest;
     void Abort(HttpRequest& r);
     void Drain();
-    void DropDeadOwners();
+    // Copies progress over and drops requests whose owner went.
+    void WatchLive();
     void Deliver(Done& d);
     void RunScripted();
     std::string Check(const std::string& url, const HttpOptions& o, bool redirect) const;

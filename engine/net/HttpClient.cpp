@@ -192,6 +192,7 @@ struct HttpClient::Worker {
         std::string scheme;
         HttpOptions options;
         Policy policy;
+        std::shared_ptr<std::atomic<float>> progress;
         CURL* easy = nullptr;
         FILE* file = nullptr;
         std::string temp;
@@ -258,6 +259,9 @@ struct HttpClient::Worker {
             return 0;
         }
         j.received += len;
+        curl_off_t declared = -1;
+        if (curl_easy_getinfo(j.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared) == CURLE_OK && declared > 0)
+            j.progress->store(std::min(1.0f, static_cast<float>(j.received) / static_cast<float>(declared)));
         if (j.file) {
             if (std::fwrite(data, 1, len, j.file) != len) return 0;
         } else {
@@ -508,7 +512,7 @@ HttpClient::HttpClient(Engine& engine) : engine_(engine) {
     static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!curlReady) LogError("HttpClient: libcurl did not initialise; requests will fail");
     engine_.AddSystem(Phase::MainThread, [this] {
-        DropDeadOwners();
+        WatchLive();
         RunScripted();
     });
 }
@@ -578,6 +582,7 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, HttpOptions
     }
     auto job = std::make_unique<Worker::Job>();
     job->policy = std::move(policy);
+    job->progress = r->received_;
     job->id = r->id_;
     job->url = url;
     job->scheme = scheme;
@@ -619,10 +624,12 @@ bool HttpClient::WaitForWorker(std::chrono::milliseconds limit) {
     return worker_->finishedCv.wait_for(lock, limit, [this] { return !worker_->finished.empty(); });
 }
 
-void HttpClient::DropDeadOwners() {
+void HttpClient::WatchLive() {
     std::vector<std::shared_ptr<HttpRequest>> dead;
-    for (auto& [id, r] : live_)
+    for (auto& [id, r] : live_) {
+        r->progress = r->received_->load();
         if (r->hasOwner_ && !r->ownerComponent_ && !r->ownerObject_) dead.push_back(r);
+    }
     for (auto& r : dead) Abort(*r);
 }
 

@@ -88,6 +88,15 @@ TestHttpServer::TestHttpServer() : server_(std::make_unique<httplib::Server>()) 
         WaitReleased();
         res.set_content("held", "text/plain");
     });
+    // Half the declared body, then the rest once released.
+    svr.Get("/half", [this](const httplib::Request& req, httplib::Response& res) {
+        Scope scope(*this, req);
+        res.set_content_provider(1000, "text/plain", [this](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            std::string part(500, 'h');
+            if (offset > 0 && !WaitReleased()) return false;
+            return sink.write(part.data(), part.size());
+        });
+    });
     // Chunked, then the connection closes before the last chunk.
     svr.Get("/reset", [this](const httplib::Request& req, httplib::Response& res) {
         Scope scope(*this, req);

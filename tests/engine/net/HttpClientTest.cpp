@@ -223,6 +223,20 @@ TEST_F(HttpTest, BodiesArriveAsTextBytesAndReadableTexture) {
     }
 }
 
+TEST_F(HttpTest, ProgressFollowsTheDeclaredLength) {
+    Seen seen;
+    auto r = Start(server_.Url("/half"), {}, seen);
+    engine_->Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(r->progress, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return r->progress >= 0.5f; }));
+    EXPECT_FLOAT_EQ(r->progress, 0.5f);
+    EXPECT_FALSE(r->isDone);
+    server_.Release();
+    ASSERT_TRUE(StepUntil([&] { return r->isDone; }));
+    EXPECT_FLOAT_EQ(r->progress, 1.0f);
+    EXPECT_EQ(r->text().size(), 1000u);
+}
+
 TEST_F(HttpTest, PictureOverTheSideCapGivesNoTexture) {
     Seen seen;
     auto r = Start(server_.Url("/icon.png"), [] {
