@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Registration.h"
+#include "app/ScenarioHttp.h"
 #include "app/ScenarioSteps.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/SceneReader.h"
@@ -72,8 +73,8 @@ long long FrameAt(double seconds, float dt, const std::string& where) {
     return frame < 0 ? 0 : static_cast<long long>(frame);
 }
 
-const char* kKnownSteps[] = {"touch",     "mouse",  "call",    "set",    "query", "loadScene", "quit",
-                             "snapshot",  "transform", "active", "enabled", "screen", "gui"};
+const char* kKnownSteps[] = {"touch", "mouse",    "call",      "set",    "query",  "loadScene", "quit",
+                             "snapshot", "transform", "active", "enabled", "screen", "gui", "fetch"};
 
 struct Step {
     long long frame = 0;
@@ -144,6 +145,8 @@ std::optional<std::string> RunStep(const Step& step, engine::Engine& e) {
         if (!fs::is_regular_file(engine::Resources::AssetsRoot() + "/Scenes/" + name + ".scene.json", ec))
             error = "no scene " + name;
         else e.LoadScene(name);
+    } else if (op == "fetch") {
+        error = RunFetch(s, e);
     } else if (op == "quit") {
         e.Quit();
     } else if (op == "snapshot") {
@@ -236,6 +239,8 @@ void CheckStep(const json& s, std::size_t i) {
         Str(s, "type", where);
         Str(s, "field", where);
         if (!s.contains("value")) throw Malformed{where + ": \"set\" needs a \"value\""};
+    } else if (op == "fetch") {
+        if (std::string problem = CheckFetchStep(s); !problem.empty()) throw Malformed{where + ": " + problem};
     } else if (op == "loadScene") {
         Str(s, "name", where);
     } else if (op == "snapshot") {
@@ -359,6 +364,7 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
             engine::WallClock::Get().Set(start);
         }
         if (std::string problem = ApplyLoadSettings(settings, e); !problem.empty()) throw Malformed{"settings." + problem};
+        if (std::string problem = ApplyHttpSettings(settings, base, e); !problem.empty()) throw Malformed{"settings." + problem};
 
         engine::Trace::Get().Clear();
         engine::Trace::Get().SetListener([&out](const engine::TraceRecord& r) { out << r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'; });

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
-          libssl-dev libpugixml-dev libjpeg62-turbo-dev clang libclang-rt-14-dev)
+          libssl-dev libpugixml-dev libjpeg62-turbo-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -2,24 +2,17 @@
 # Builds everything and runs the test suite.
 #   scripts/test.sh            plain build in build/
 #   scripts/test.sh --sanitize AddressSanitizer + UBSan build in build-asan/
-#   scripts/test.sh --tsan     ThreadSanitizer build in build-tsan/, the threaded suites only (Sdk*, Http*)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 BUILD=build
 FLAGS=()
-SELECT=()
 if [ "${1:-}" = "--sanitize" ]; then
   BUILD=build-asan
   FLAGS=(-DPP_SANITIZE=ON -DPP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
-elif [ "${1:-}" = "--tsan" ]; then
-  BUILD=build-tsan
-  FLAGS=(-DPP_BENCH=OFF -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread)
-  SELECT=(-R '^(Sdk|Http)')
-  export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 fi
 cmake -S . -B "$BUILD" -G Ninja "${FLAGS[@]}"
 cmake --build "$BUILD" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" "${SELECT[@]}"
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"

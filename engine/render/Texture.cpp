@@ -64,6 +64,10 @@ std::shared_ptr<Texture2D> Texture2D::Decoded(std::span<const std::uint8_t> byte
         LogError(std::string(kind) + " refused (" + why + "): " + what);
         return nullptr;
     }
+    return FromDecoded(img);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromDecoded(const PngImage& img) {
     auto t = std::make_shared<Texture2D>(img.width, img.height, img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
     auto& px = *t->pixels_;
     for (int y = 0; y < img.height; ++y)

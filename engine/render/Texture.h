@@ -49,6 +49,8 @@ public:
     static std::shared_ptr<Texture2D> FromPng(std::span<const std::uint8_t> bytes, const std::string& what);
     // The same for PNG or JPEG, chosen by the bytes' signature; a JPEG gives RGB24.
     static std::shared_ptr<Texture2D> FromImage(std::span<const std::uint8_t> bytes, const std::string& what);
+    // Pixels already decoded (first row at the top); RGB24 when they carry no alpha.
+    static std::shared_ptr<Texture2D> FromDecoded(const PngImage& img);
 
     int width() const override { return width_; }
     int height() const override { return height_; }
