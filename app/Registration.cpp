@@ -5,6 +5,7 @@
 
 #include "engine/EngineTypes.h"
 #include "frame/AudioRegistration.h"
+#include "frame/DoorRegistration.h"
 #include "frame/PeripheryRegistration.h"
 #include "frame/Registration.h"
 #include "frame/StartRegistration.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents() {
     RegisterFrameSwitch();
     RegisterFrameStart();
     RegisterPlayCore();
+    RegisterFrameDoors();
 }
 
 std::vector<engine::NamedResource> GameResourcePaths() {
