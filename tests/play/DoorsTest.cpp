@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/BoxCollider.h"
 #include "frame/BackDoor.h"
 #include "frame/BackDoor_DB.h"
 #include "frame/Back_Btn.h"
 #include "frame/DoorType.h"
 #include "frame/Main_OpenDoor.h"
+#include "frame/Main_OpenDoor_DB.h"
 #include "frame/MyEvent.h"
 #include "frame/Select_Clouds.h"
 #include "frame/Select_Door.h"
@@ -35,7 +38,7 @@ protected:
         open = Obj("Open", host);
         open->SetActive(false);
         close = Obj("Close", host);
-        if constexpr (!std::is_base_of_v<MyCollButton, Door>) host->AddComponent<MyCollButton>();
+        if constexpr (std::is_base_of_v<BackScene, Door>) host->AddComponent<MyCollButton>();
         Door* door = host->AddComponent<Door>();
         if constexpr (requires { door->openDoor; }) {
             door->openDoor = open.Get();
@@ -109,19 +112,41 @@ TEST_F(DoorsTest, ASpriteDoorOpensOnTheFirstClickSwitchesOnTheSecondAndClosesOnI
 }
 
 TEST_F(DoorsTest, AnOpenedAnimatedDoorStaysOpenAcrossEntriesAndGoesThroughAtOnce) {
-    auto* door = MakeDoor<BackDoor_DB>(SceneNameType::SelectRoom, SceneNameType::ElvesHole);
-    door->openDoorName = "open";
-    Root()->sceneNameLayer = {SceneNameType::ElvesHole};
-    auto* button = door->GetComponent<MyCollButton>();
-    Click(button);
-    EXPECT_TRUE(IsOpen(door));
-    EXPECT_EQ(Root()->sceneNameLayer.size(), 1u);
-    EnterAndStep(SceneNameType::Dungeon);
-    EnterAndStep(SceneNameType::SelectRoom);
-    EXPECT_TRUE(IsOpen(door));
-    Click(button);
-    EXPECT_TRUE(Root()->sceneNameLayer.empty());
-    EXPECT_EQ(Root()->nextSceneName, SceneNameType::ElvesHole);
+    struct Case {
+        const char* name;
+        bool entering;  // Main_OpenDoor_DB enters, BackDoor_DB goes back
+    } cases[] = {{"BackDoor_DB", false}, {"Main_OpenDoor_DB", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Root()->sceneNameLayer = {SceneNameType::ElvesHole};
+        Root()->nextSceneName = SceneNameType::None;
+        std::function<void()> tap;
+        engine::Component* door = nullptr;
+        if (c.entering) {
+            auto* d = MakeDoor<Main_OpenDoor_DB>(SceneNameType::SelectRoom, SceneNameType::Dungeon);
+            d->openDoorName = "open";
+            tap = [d] { d->OpenDoor(); };
+            door = d;
+        } else {
+            auto* d = MakeDoor<BackDoor_DB>(SceneNameType::SelectRoom, SceneNameType::ElvesHole);
+            d->openDoorName = "open";
+            auto* button = d->GetComponent<MyCollButton>();
+            tap = [button] { Click(button); };
+            door = d;
+        }
+        tap();
+        EXPECT_TRUE(IsOpen(door));
+        EXPECT_EQ(Root()->nextSceneName, SceneNameType::None);
+        EnterAndStep(SceneNameType::Dungeon);
+        EnterAndStep(SceneNameType::SelectRoom);
+        EXPECT_TRUE(IsOpen(door));
+        tap();
+        EXPECT_EQ(Root()->nextSceneName, c.entering ? SceneNameType::Dungeon : SceneNameType::ElvesHole);
+        EXPECT_EQ(Root()->sceneNameLayer.size(), c.entering ? 2u : 0u);
+        engine::object::Destroy(door->gameObject());
+        e.StepSeconds(2);
+        EnterAndStep(SceneNameType::SelectRoom);
+    }
 }
 
 TEST_F(DoorsTest, TheBackButtonLeadsToTheStartPageFromTheHubAndBackElsewhere) {
