@@ -6,7 +6,8 @@ void BackDoor_DB::Start() {
     if (MyCollButton* button = GetComponent<MyCollButton>())
         button->OnMouseClick.Add(this, &BackDoor_DB::OpenDoor);
     else
-        engine::LogWarning("BackDoor_DB: no MyCollButton on " + gameObject()->name() + "; it cannot be tapped");
+        engine::LogWarning("BackDoor_DB: no MyCollButton on " + gameObject()->name() +
+                           "; it cannot be tapped");
 }
 
 void BackDoor_DB::OpenDoor() {

@@ -19,7 +19,8 @@ void Back_Btn::Start() {
 void Back_Btn::OnBackClick() {
     MyGlobal* global = MyGlobal::LiveInstance();
     if (global && global->ActiveScene_Enum == SceneNameType::SelectRoom) {
-        if (DontDestory* root = DontDestory::Instance()) root->LoadSceneFakeAsync(SceneNameType::StartGame, true);
+        if (DontDestory* root = DontDestory::Instance())
+            root->LoadSceneFakeAsync(SceneNameType::StartGame, true);
         return;
     }
     pulseTween.Kill();

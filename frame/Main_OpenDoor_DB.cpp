@@ -13,5 +13,6 @@ void Main_OpenDoor_DB::Start() {
 void Main_OpenDoor_DB::OpenDoor() {
     door_.openDoorName = openDoorName;
     if (door_.Tap() || !door_.doorType) return;
-    if (DontDestory* root = DontDestory::Instance()) root->LoadSceneFakeAsync(door_.doorType->nextSceneNameType, true);
+    if (DontDestory* root = DontDestory::Instance())
+        root->LoadSceneFakeAsync(door_.doorType->nextSceneNameType, true);
 }

@@ -6,7 +6,8 @@ void StartGame::Start() {
     if (startBtn)
         startBtn->OnMouseClick.Add(this, &StartGame::OnStartClick);
     else
-        engine::LogWarning("StartGame: no startBtn on " + gameObject()->name() + "; the start page cannot be left");
+        engine::LogWarning("StartGame: no startBtn on " + gameObject()->name() +
+                           "; the start page cannot be left");
 }
 
 void StartGame::OnStartClick() { BackScene::GoBackTo(backSceneName); }

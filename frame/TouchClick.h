@@ -5,5 +5,6 @@
 
 template <class Item, class Owner>
 void ListenTouchClick(Item& item, Owner* owner, void (Owner::*handler)()) {
-    if constexpr (requires { item.MyOnTouchClick.Add(owner, handler); }) item.MyOnTouchClick.Add(owner, handler);
+    if constexpr (requires { item.MyOnTouchClick.Add(owner, handler); })
+        item.MyOnTouchClick.Add(owner, handler);
 }

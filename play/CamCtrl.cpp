@@ -16,7 +16,8 @@ engine::Vector3 CamCtrl::Clamped(engine::Vector3 p) {
     if (!ldTf || !ruTf) {
         if (!warnedNoCorners_) {
             warnedNoCorners_ = true;
-            engine::LogWarning("CamCtrl: " + gameObject()->name() + " lacks ldTf or ruTf; its moves are not limited");
+            engine::LogWarning("CamCtrl: " + gameObject()->name() +
+                               " lacks ldTf or ruTf; its moves are not limited");
         }
         return p;
     }
@@ -37,7 +38,8 @@ void CamCtrl::Update() {
     } else if (engine::Input::GetMouseButton(0)) {
         nowRefPos = MoveCam::RefWorldPoint(pointer);
         engine::Vector3 p = t->position();
-        engine::Vector3 next = Clamped({p.x - (nowRefPos.x - lastRefPos.x), p.y, p.z - (nowRefPos.y - lastRefPos.y)});
+        engine::Vector3 next =
+            Clamped({p.x - (nowRefPos.x - lastRefPos.x), p.y, p.z - (nowRefPos.y - lastRefPos.y)});
         t->SetPosition(next);
         disBetweenFrame = lastRefPos - nowRefPos;
         lastRefPos = nowRefPos;

@@ -45,6 +45,9 @@ void MoveCam::OnLoadSceneDone(SceneNameType) {
     engine::Transform* root = global ? global->ActiveScene_Tf() : nullptr;
     SetCamPath_Tf(root ? root->Find("CamPath") : nullptr);
     SetCanUse(true);
+    if (canUse && !root->Find("Right"))
+        engine::LogWarning("MoveCam: " + root->gameObject()->name() +
+                           " has \"Left\" but no \"Right\"; the camera does not pan");
 }
 
 void MoveCam::OnGetMyData() {
@@ -99,7 +102,8 @@ float MoveCam::GetYPosInLine(float camPosX_W) {
         if (points[i].x < camPosX_W && camPosX_W <= points[i + 1].x) a = i, b = i + 1;
     // Points out of x order can leave no segment; the first point's height then holds.
     if (points[b].x == points[a].x) return points[a].y;
-    return points[a].y + (points[b].y - points[a].y) * (camPosX_W - points[a].x) / (points[b].x - points[a].x);
+    return points[a].y +
+           (points[b].y - points[a].y) * (camPosX_W - points[a].x) / (points[b].x - points[a].x);
 }
 
 engine::Vector3 MoveCam::RefWorldPoint(engine::Vector2 screen) {
@@ -109,7 +113,8 @@ engine::Vector3 MoveCam::RefWorldPoint(engine::Vector2 screen) {
     static bool warned = false;
     if (!warned) {
         warned = true;
-        engine::LogWarning("MoveCam: no reference camera; panning measures the finger against the main camera's view");
+        engine::LogWarning(
+            "MoveCam: no reference camera; panning measures the finger against the main camera's view");
     }
     // Relative to the main camera, so the point still does not shift while it pans.
     engine::Camera* cam = MainCamera();

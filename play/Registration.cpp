@@ -50,7 +50,9 @@ void RegisterPlayCore() {
     RegisterComponent<BanShi>("BanShi");
     RegisterComponent<Character>("Character");
     RegisterComponent<CharacterPoint>("CharacterPoint");
-    RegisterComponent<Back_Btn>("Back_Btn").Base<MyCollButton>().Field("backSceneName", &Back_Btn::backSceneName);
+    RegisterComponent<Back_Btn>("Back_Btn")
+        .Base<MyCollButton>()
+        .Field("backSceneName", &Back_Btn::backSceneName);
 
     // Camera panning.
     RegisterComponent<MoveCam>("MoveCam")
@@ -60,12 +62,14 @@ void RegisterPlayCore() {
         .Field("ignoreUI", &MoveCam::ignoreUI);
     // The dispatcher's offers, for runs that have no dispatcher in between.
     ExposeSingleton<MoveCam>("MoveCam")
-        .Op("TouchDown", [](MoveCam& m, int finger, engine::Vector2 screen) {
-            m.TouchDown({finger, screen, {}, engine::TouchPhase::Began});
-        })
-        .Op("TouchUp", [](MoveCam& m, int finger, engine::Vector2 screen) {
-            m.TouchUp({finger, screen, {}, engine::TouchPhase::Ended});
-        })
+        .Op("TouchDown",
+            [](MoveCam& m, int finger, engine::Vector2 screen) {
+                m.TouchDown({finger, screen, {}, engine::TouchPhase::Began});
+            })
+        .Op("TouchUp",
+            [](MoveCam& m, int finger, engine::Vector2 screen) {
+                m.TouchUp({finger, screen, {}, engine::TouchPhase::Ended});
+            })
         .Op("ForceTouchUp", &MoveCam::ForceTouchUp)
         .Op("SetCanUse", &MoveCam::SetCanUse)
         .Op("SetIgnoreUI", &MoveCam::SetIgnoreUI)

@@ -10,7 +10,8 @@
 
 TEST(DoorPanScenario, ADoorAFlickAndTheBackButtonPlayThroughTheBundledWorld) {
     std::ostringstream out, err;
-    ASSERT_EQ(app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/door_pan.json", out, err), 0) << err.str();
+    ASSERT_EQ(app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/door_pan.json", out, err), 0)
+        << err.str();
     auto q = TraceQueries(out.str());
     ASSERT_EQ(q.size(), 11u) << out.str();
     // First click: open, no switch.

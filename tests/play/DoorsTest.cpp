@@ -62,7 +62,8 @@ struct SpriteDoorCase {
 };
 
 TEST_F(DoorsTest, ASpriteDoorOpensOnTheFirstClickSwitchesOnTheSecondAndClosesOnItsNextEntry) {
-    for (const SpriteDoorCase& c : {SpriteDoorCase{"Main_OpenDoor", true}, SpriteDoorCase{"BackDoor", false}}) {
+    for (const SpriteDoorCase& c :
+         {SpriteDoorCase{"Main_OpenDoor", true}, SpriteDoorCase{"BackDoor", false}}) {
         SCOPED_TRACE(c.name);
         Root()->sceneNameLayer = {SceneNameType::ElvesHole};
         Root()->nextSceneName = SceneNameType::None;
@@ -87,7 +88,8 @@ TEST_F(DoorsTest, ASpriteDoorOpensOnTheFirstClickSwitchesOnTheSecondAndClosesOnI
         Click(button);
         if (c.entering) {
             EXPECT_EQ(Root()->nextSceneName, SceneNameType::Dungeon);
-            EXPECT_EQ(Root()->sceneNameLayer, (std::vector<SceneNameType>{SceneNameType::ElvesHole, SceneNameType::SelectRoom}));
+            EXPECT_EQ(Root()->sceneNameLayer,
+                      (std::vector<SceneNameType>{SceneNameType::ElvesHole, SceneNameType::SelectRoom}));
         } else {
             EXPECT_EQ(Root()->nextSceneName, SceneNameType::ElvesHole);
             EXPECT_TRUE(Root()->sceneNameLayer.empty());

@@ -31,7 +31,11 @@ protected:
         ref->orthographicSize = 5.4f;
         refObj->transform()->SetPosition({0, 0, -10});
         Global()->referenceCamera = ref;
-        Global()->allSceneObj.at(SceneNameType::DragonDen)->transform()->Find("Right")->SetPosition({40, -3, 0});
+        Global()
+            ->allSceneObj.at(SceneNameType::DragonDen)
+            ->transform()
+            ->Find("Right")
+            ->SetPosition({40, -3, 0});
         EnterAndStep(SceneNameType::DragonDen);
     }
 
@@ -150,10 +154,12 @@ TEST_F(MoveCamTest, ASecondFingerTakesOverOnlyWhileNoItemIsHeld) {
         Touch(1, engine::TouchPhase::Began, {500, 540});
         EXPECT_EQ(Cam()->fingerID, c.pansAfter);
         // Both fingers move; only the panning one moves the camera.
-        engine::InputFeed::Get().touches.push_back({0, engine::TouchPhase::Moved, {kCentre.x - 100, 540}, {}});
+        engine::InputFeed::Get().touches.push_back(
+            {0, engine::TouchPhase::Moved, {kCentre.x - 100, 540}, {}});
         Touch(1, engine::TouchPhase::Moved, {300, 540});
         EXPECT_NEAR(CamPos().x, c.pansAfter == 1 ? 2.0f : 1.0f, 1e-4);
-        engine::InputFeed::Get().touches.push_back({0, engine::TouchPhase::Ended, {kCentre.x - 100, 540}, {}});
+        engine::InputFeed::Get().touches.push_back(
+            {0, engine::TouchPhase::Ended, {kCentre.x - 100, 540}, {}});
         Touch(1, engine::TouchPhase::Ended, {300, 540});
         e.StepSeconds(1);
         EXPECT_EQ(Cam()->fingerID, -1);
