@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 constexpr float kHalfWidth = 9.6f;
-constexpr float kPixelsPerUnit = 100;  // 1920 px over 19.2 world units
+// 100 px are one world unit: 1920 px over 19.2 units.
 const engine::Vector2 kCentre{960, 540};
 
 // DragonDen pans from L + h = -2.4 to R - h = 30.4 here (its "Right" moved to 40).
