@@ -7,6 +7,7 @@
 #include "characters/Registration.h"
 #include "engine/EngineTypes.h"
 #include "frame/AudioRegistration.h"
+#include "frame/DoorRegistration.h"
 #include "frame/PeripheryRegistration.h"
 #include "frame/Registration.h"
 #include "frame/StartRegistration.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
     RegisterFrameSwitch();
     RegisterFrameStart();
     RegisterPlayCore();
+    RegisterFrameDoors();
     RegisterCharacters();
     RegisterIslands();
 }

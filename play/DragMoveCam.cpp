@@ -4,7 +4,6 @@
 
 #include "engine/camera/Camera.h"
 #include "play/MoveCam.h"
-#include "play/MyGlobal.h"
 #include "play/SceneProperty.h"
 #include "play/TouchItem.h"
 
@@ -17,11 +16,10 @@ void DragMoveCam::Awake() {
 void DragMoveCam::MouseDrag() {
     if (!canMove) return;
     SceneProperty* sp = SceneProperty::Instance();
-    MyGlobal* global = MyGlobal::Instance();
     engine::Camera* cam = sp ? sp->MainCam() : nullptr;
-    if (!cam || !global) return;
+    float left = 0, right = 0, h = 0;
     // A missing bound ends the step, as a location without panning must not scroll.
-    if (!global->leftRange || !global->rightDownRange) return;
+    if (!cam || !MoveCam::PanRange(left, right, h)) return;
     if (!moveCam) moveCam = cam->gameObject();
     engine::Transform* camTf = moveCam->transform();
 
@@ -34,10 +32,7 @@ void DragMoveCam::MouseDrag() {
     if (a > 1.75f * c) x += (a - 1.75f * c) / c + 0.1f;
     if (a < 0.25f * c) x -= (0.25f * c - a) / c + 0.1f;
 
-    float h = sp->HalfScreenWidth_World();
-    float lo = global->leftRange->transform()->position().x + h;
-    float hi = global->rightDownRange->transform()->position().x - h;
-    x = std::clamp(x, lo, std::max(lo, hi));
+    x = std::clamp(x, left + h, std::max(left + h, right - h));
     MoveCam* moveCamPath = MoveCam::Instance();
     float y = moveCamPath ? moveCamPath->GetYPosInLine(x) : p.y;
     camTf->SetPosition({x, y, p.z});

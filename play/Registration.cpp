@@ -6,10 +6,12 @@
 #include "engine/asset/Registry.h"
 #include "frame/Back_Btn.h"
 #include "frame/ExposeSingleton.h"
+#include "play/CamCtrl.h"
 #include "play/DragMoveCam.h"
 #include "play/FoodTitle.h"
 #include "play/Goods.h"
 #include "play/HitSth.h"
+#include "play/MoveBg.h"
 #include "play/MoveCam.h"
 #include "play/MyCollButton.h"
 #include "play/MyGlobal.h"
@@ -131,10 +133,43 @@ void RegisterPlayCore() {
     RegisterComponent<HitSth>("HitSth");
     RegisterComponent<MyGroundLine>("MyGroundLine");
     // Placeholders of classes whose behaviour lands later; scenes may already name them.
-    RegisterComponent<MoveCam>("MoveCam");
     RegisterComponent<FoodTitle>("FoodTitle").Field("foodType", &FoodTitle::foodType);
     RegisterComponent<BanShi>("BanShi");
     RegisterComponent<Character>("Character");
     RegisterComponent<CharacterPoint>("CharacterPoint");
-    RegisterComponent<Back_Btn>("Back_Btn").Base<MyCollButton>();
+    RegisterComponent<Back_Btn>("Back_Btn")
+        .Base<MyCollButton>()
+        .Field("backSceneName", &Back_Btn::backSceneName);
+
+    // Camera panning.
+    RegisterComponent<MoveCam>("MoveCam")
+        .Field("moveScale", &MoveCam::moveScale)
+        .Field("smothDis", &MoveCam::smothDis)
+        .Field("canUse", &MoveCam::canUse)
+        .Field("ignoreUI", &MoveCam::ignoreUI);
+    // The dispatcher's offers, for runs that have no dispatcher in between.
+    ExposeSingleton<MoveCam>("MoveCam")
+        .Op("TouchDown",
+            [](MoveCam& m, int finger, engine::Vector2 screen) {
+                m.TouchDown({finger, screen, {}, engine::TouchPhase::Began});
+            })
+        .Op("TouchUp",
+            [](MoveCam& m, int finger, engine::Vector2 screen) {
+                m.TouchUp({finger, screen, {}, engine::TouchPhase::Ended});
+            })
+        .Op("ForceTouchUp", &MoveCam::ForceTouchUp)
+        .Op("SetCanUse", &MoveCam::SetCanUse)
+        .Op("SetIgnoreUI", &MoveCam::SetIgnoreUI)
+        .Readable("canUse", &MoveCam::canUse)
+        .Readable("fingerID", &MoveCam::fingerID)
+        .Readable("moveScale", &MoveCam::moveScale)
+        .ReadableFn("GetYPosInLine", [](MoveCam& m) { return m.GetYPosInLine(); });
+    RegisterComponent<MoveBg>("MoveBg")
+        .Field("moveSpeed", &MoveBg::moveSpeed)
+        .Field("justX", &MoveBg::justX)
+        .Field("nameType", &MoveBg::nameType);
+    RegisterComponent<CamCtrl>("CamCtrl")
+        .Field("canMoveCam", &CamCtrl::canMoveCam)
+        .Field("ldTf", &CamCtrl::ldTf)
+        .Field("ruTf", &CamCtrl::ruTf);
 }
