@@ -1,11 +1,10 @@
 #include "frame/Main_LoadScene.h"
 
 #include "frame/DontDestory.h"
-#include "frame/TouchClick.h"
 
 void Main_LoadScene::Start() {
     TouchItem::Start();
-    ListenTouchClick(*this, this, &Main_LoadScene::Enter);
+    MyOnTouchClick.AddListener(this, &Main_LoadScene::Enter);
 }
 
 void Main_LoadScene::Enter() {

@@ -1,13 +1,12 @@
 #include "frame/Main_OpenDoor_DB.h"
 
 #include "frame/DontDestory.h"
-#include "frame/TouchClick.h"
 
 void Main_OpenDoor_DB::Start() {
     TouchItem::Start();
     door_.openDoorName = openDoorName;
     door_.Bind(gameObject());
-    ListenTouchClick(*this, this, &Main_OpenDoor_DB::OpenDoor);
+    MyOnTouchClick.AddListener(this, &Main_OpenDoor_DB::OpenDoor);
 }
 
 void Main_OpenDoor_DB::OpenDoor() {
