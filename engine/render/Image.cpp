@@ -10,6 +10,11 @@ constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A,
 
 }  // namespace
 
+const std::vector<std::string>& PictureFileSuffixes() {
+    static const std::vector<std::string> suffixes = {".png", ".jpg", ".jpeg"};
+    return suffixes;
+}
+
 const char* ImageFormatName(ImageFormat format) {
     switch (format) {
     case ImageFormat::Png: return "PNG";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Jpeg.h"
 #include "engine/render/Png.h"
@@ -21,5 +22,8 @@ ImageFormat DetectImageFormat(std::span<const std::uint8_t> bytes);
 // empty and `why` says what is wrong (an unknown signature included).
 bool DecodeImage(std::span<const std::uint8_t> bytes, DecodedImage& out, std::string& why,
                  const ImageLimits& limits = {});
+
+// The file suffixes resources store pictures under, in lookup order.
+const std::vector<std::string>& PictureFileSuffixes();
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "engine/data/JsonRead.h"
 #include "engine/log/Log.h"
 #include "engine/render/Material.h"
-#include "engine/render/Png.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +21,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kPngSuffix = ".png";
 constexpr const char* kSpriteSidecarSuffix = ".sprite.json";
 constexpr std::uintmax_t kMaxSidecarBytes = 64 * 1024;
 constexpr int kMaxAtlasSprites = 10000;
@@ -66,8 +65,8 @@ bool ReadSpriteShape(const Json& j, Rect& rect, Vector2& pivot, float& ppu, std:
 std::shared_ptr<Asset> LoadTextureFile(const std::string& file, const std::string& resourcePath) {
     (void)resourcePath;
     std::string bytes;
-    if (!ReadBytes(file, PngLimits{}.maxBytes, bytes)) return nullptr;
-    return Texture2D::FromPng(
+    if (!ReadBytes(file, ImageLimits{}.maxBytes, bytes)) return nullptr;
+    return Texture2D::FromImage(
         std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), file);
 }
 
@@ -77,7 +76,7 @@ std::shared_ptr<Asset> LoadSpriteFile(const std::string& file, const std::string
     Rect rect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())};
     Vector2 pivot{0.5f, 0.5f};
     float ppu = Sprite::kDefaultPixelsPerUnit;
-    std::string sidecar = file.substr(0, file.size() - std::string(kPngSuffix).size()) + kSpriteSidecarSuffix;
+    std::string sidecar = fs::path(file).replace_extension().string() + kSpriteSidecarSuffix;
     std::error_code ec;
     if (fs::is_regular_file(sidecar, ec)) {
         Json j;
@@ -165,8 +164,8 @@ std::shared_ptr<Asset> LoadRenderTextureFile(const std::string& file, const std:
 }
 
 void RegisterRenderAssetKinds() {
-    RegisterAssetKind({"texture", {kPngSuffix}, LoadTextureFile});
-    RegisterAssetKind({"sprite", {kPngSuffix}, LoadSpriteFile});
+    RegisterAssetKind({"texture", PictureFileSuffixes(), LoadTextureFile});
+    RegisterAssetKind({"sprite", PictureFileSuffixes(), LoadSpriteFile});
     RegisterAssetKind({"atlas", {".atlas.json"}, LoadAtlasFile});
     RegisterAssetKind({"material", {".mat.json"}, LoadMaterialFile});
     RegisterAssetKind({"rendertexture", {".rt.json"}, LoadRenderTextureFile});

@@ -6,6 +6,7 @@
 #include "engine/asset/Registry.h"
 #include "engine/asset/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -145,7 +146,9 @@ std::shared_ptr<Sprite> LoadSpriteRef(const Json& j, ReadContext& ctx) {
     }
     // "atlas/name" names an atlas entry when no picture file has that path.
     auto slash = path.rfind('/');
-    bool picture = FileExists(Resources::ResourceRoot() + "/" + path + ".png");
+    bool picture = false;
+    for (const auto& suffix : PictureFileSuffixes())
+        picture = picture || FileExists(Resources::ResourceRoot() + "/" + path + suffix);
     if (slash != std::string::npos && (kind == "atlas" || !picture) &&
         FileExists(Resources::ResourceRoot() + "/" + path.substr(0, slash) + ".atlas.json"))
         return FromAtlas(path.substr(0, slash), path.substr(slash + 1), ctx);

@@ -94,6 +94,33 @@ TEST_F(ImageTest, TheDecoderIsChosenByTheBytesNeverByTheName) {
     EXPECT_EQ(t.GetPixels32(), pic->GetPixels32());
 }
 
+TEST_F(ImageTest, ResourcePicturesLoadWhateverTheirSuffix) {
+    auto pic = Picture(4, 2, Gradient);
+    std::string png = AsString(pic->EncodeToPNG()), jpg = AsString(pic->EncodeToJPG());
+    struct Case {
+        const char* file;
+        const std::string& bytes;
+    } cases[] = {
+        {"pics/photo.jpg", jpg},
+        {"pics/scan.jpeg", jpg},
+        {"pics/mislabelled.jpg", png},
+        {"pics/icon.png", jpg},
+    };
+    for (const auto& c : cases) WriteResource(c.file, c.bytes);
+    WriteResource("pics/photo.sprite.json", R"({"pivot": [0, 0]})");
+    auto& res = Resources::Get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = std::string(c.file).substr(0, std::string(c.file).rfind('.'));
+        auto t = std::dynamic_pointer_cast<Texture2D>(res.LoadAsset(path, "texture"));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->width(), 4);
+        ASSERT_NE(res.Load<Sprite>(path), nullptr);
+    }
+    EXPECT_EQ(res.Load<Sprite>("pics/photo")->normalizedPivot(), Vector2(0, 0)) << "the sidecar sits beside a .jpg too";
+    EXPECT_EQ(res.Load<Sprite>("pics/scan")->normalizedPivot(), Vector2(0.5f, 0.5f));
+}
+
 TEST_F(ImageTest, HostileBytesNeverYieldATextureAndSayWhy) {
     std::string good = AsString(Picture(16, 8, Gradient)->EncodeToJPG());
     ASSERT_NE(Texture2D::FromImage(Bytes(good), "good"), nullptr);
