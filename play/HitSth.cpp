@@ -49,15 +49,6 @@ engine::Tween MoveYOn(engine::Transform* tf, bool local, float to, float duratio
 
 }  // namespace
 
-const std::map<_MyTitleEnum, float>& HitSth::hitCharaVesselDis() {
-    static const std::map<_MyTitleEnum, float> table{
-        {_MyTitleEnum::characters_Tou, 0.9f},  {_MyTitleEnum::character_Mouth, 0.7f},
-        {_MyTitleEnum::characters_body, 0.7f}, {_MyTitleEnum::characters_hand, 0.6f},
-        {_MyTitleEnum::characters_Wing, 1.0f},
-    };
-    return table;
-}
-
 bool HitSth::HitCharaVessel(Goods* inGoods) {
     if (!inGoods) return false;
     std::vector<_MyTitleEnum> others = inGoods->hitCharaTitles;

@@ -23,7 +23,11 @@ class Vessel;
 class HitSth : public MonoSingleton<HitSth> {
 public:
     // Reach of each body-part kind, in world units.
-    static const std::map<_MyTitleEnum, float>& hitCharaVesselDis();
+    static inline const std::map<_MyTitleEnum, float> hitCharaVesselDis{
+        {_MyTitleEnum::characters_Tou, 0.9f},  {_MyTitleEnum::character_Mouth, 0.7f},
+        {_MyTitleEnum::characters_body, 0.7f}, {_MyTitleEnum::characters_hand, 0.6f},
+        {_MyTitleEnum::characters_Wing, 1.0f},
+    };
 
     // Offers the item to the characters' body parts, nearest character first;
     // true when one took it.

@@ -122,6 +122,8 @@ void Vessel::GetOutVessel(Goods* outGoods) {
 }
 
 void Vessel::HitSth_Drag() {
+    // A switched-off container has no countdown to end a hold.
+    if (!isActiveAndEnabled()) return;
     leftTime = 0.5f;
     if (counting) return;
     InHitSth_Drag();

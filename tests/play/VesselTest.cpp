@@ -188,6 +188,18 @@ TEST_F(VesselTest, AHoldCutShortByLeavingTheLocationStartsAfreshOnReturn) {
     EXPECT_EQ(log, (Log{"lid up", "lid down", "lid up", "lid down"}));
 }
 
+TEST_F(VesselTest, ASignalToASwitchedOffContainerStartsNoHold) {
+    auto* lid = Box<LidVessel>("Trash", T::trash, {0, 0, 0});
+    lid->out = &log;
+    lid->gameObject()->SetActive(false);
+    lid->HitSth_Drag();
+    lid->gameObject()->SetActive(true);
+    EXPECT_FALSE(lid->counting);
+    lid->HitSth_Drag();
+    Seconds(0.6f);
+    EXPECT_EQ(log, (Log{"lid up", "lid down"}));
+}
+
 TEST_F(VesselTest, AContainerSwitchedOffLetsDropsPassToWhatLiesBelow) {
     Vessel* chair = Box("Chair", T::chair, {0, 0, 0});
     Box("Shelf", T::shelf, {0, -3, 0});
