@@ -38,6 +38,7 @@ public:
     template <class T>
     static std::vector<T*> FindAllTypes() {
         std::vector<T*> out;
+        if (!engine::Engine::HasCurrent()) return out;
         for (engine::Component* c : engine::Engine::Current().FindObjectsOfType<engine::Component>())
             if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
