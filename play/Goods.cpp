@@ -5,6 +5,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "frame/CoroutineUtils.h"
 #include "frame/DelayToInvoke.h"
@@ -148,9 +149,51 @@ void Goods::ToHitAllVessel() {
 
 void Goods::HitVessel() { HitVessel(engine::Vector2(transform()->position())); }
 
-// The container search comes with the drop resolution; until then every drop
-// goes to the ground.
-void Goods::HitVessel(engine::Vector2 rayOrigin) { DropInGroundLine(rayOrigin); }
+void Goods::HitVessel(engine::Vector2 rayOrigin) {
+    // Looked up first: fitting into the location reads the collider.
+    engine::Collider* box = This_Coll();
+    MyGlobal* global = MyGlobal::Instance();
+    engine::Vector2 origin = global ? global->Fit_InScene(this, {rayOrigin.x, rayOrigin.y, 0}) : rayOrigin;
+    // Still at its lifted size: compare the resting size.
+    engine::Vector3 size = box ? box->bounds().size() / MyConst::dragScale : engine::Vector3{};
+    std::vector<Vessel*> own = gameObject()->GetComponentsInChildren<Vessel>();
+    auto fits = [&](const Vessel* v) {
+        return std::find(hitTitles.begin(), hitTitles.end(), v->Mytitle) != hitTitles.end() &&
+               std::find(own.begin(), own.end(), v) == own.end();
+    };
+
+    std::vector<Vessel*> direct, below;
+    bool groundMet = false;
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(origin, {0, -1})) {
+        engine::Collider2D* coll = hit.collider.Get();
+        if (!coll) continue;
+        if (coll->gameObject()->name() == MyGroundLine::kGroundLineName) groundMet = true;
+        Vessel* v = coll->gameObject()->GetComponent<Vessel>();
+        if (!v || !v->enabled() || !fits(v)) continue;
+        if (std::any_of(wasInVessels.begin(), wasInVessels.end(), [&](const auto& r) { return r.Get() == coll; }))
+            continue;
+        engine::Collider2D* first = v->This_Coll();
+        engine::Vector3 vSize = first ? first->bounds().size() : engine::Vector3{};
+        if ((v->limitWidth && vSize.x < size.x) || (v->limitHeight && vSize.y < size.y)) continue;
+        bool atPoint = hit.distance < 0.01f;
+        if (!groundMet || atPoint) (atPoint ? direct : below).push_back(v);
+    }
+    const engine::Vector3 dropPos{origin.x, origin.y, 0};
+    for (auto kind = hitTitles.rbegin(); kind != hitTitles.rend() && !direct.empty(); ++kind)
+        for (Vessel* v : direct)
+            if (v->Mytitle == *kind && v->maxCount != 0 && v->CanInVessel(this)) {
+                v->InVessel(this, dropPos);
+                return;
+            }
+    for (Vessel* v : below) {
+        if (v->onlyInclude && v->maxCount != 0) continue;
+        if (v->CanInVessel(this)) {
+            v->InVessel(this, dropPos);
+            return;
+        }
+    }
+    DropInGroundLine(origin);
+}
 
 void Goods::DropInGroundLine(engine::Vector2 rayOrigin) {
     if (MyGroundLine* ground = MyGroundLine::Instance()) ground->DropDown(this, {rayOrigin.x, rayOrigin.y, 0});

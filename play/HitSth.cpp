@@ -1,20 +1,286 @@
 #include "play/HitSth.h"
 
-#include "engine/tween/Tween.h"
-#include "play/Goods.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
-bool HitSth::HitCharaVessel(Goods*) { return false; }
+#include "engine/physics/Physics.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/tween/Tween.h"
+#include "frame/MyConst.h"
+#include "frame/MyHelper.h"
+#include "play/CharaVessel.h"
+#include "play/Goods.h"
+#include "play/IChara.h"
+#include "play/ICharaVesselPar.h"
+#include "play/MyGlobal.h"
+#include "play/SpineQQVessel.h"
+#include "play/Vessel.h"
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// Height of the line through a and b at x; a vertical pair gives its higher end.
+float LineYAt(Vector2 a, Vector2 b, float x) {
+    if (a.x == b.x) return std::max(a.y, b.y);
+    return a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
+}
+
+// The world x-y of the first pointCount children (fewer when fewer exist).
+std::vector<Vector2> LandingPoints(const MyTitle& title) {
+    std::vector<Vector2> pts;
+    engine::Transform* tf = title.transform();
+    int n = std::min(title.pointCount, tf->childCount());
+    for (int i = 0; i < n; ++i) pts.emplace_back(tf->GetChild(i)->position());
+    return pts;
+}
+
+// Keeps a body of half width `half` on [minX, maxX].
+float ClampOnRange(float x, float minX, float maxX, float half) {
+    if (x < minX + 0.01f + half) return minX + 0.01f + half;
+    return std::min(x, maxX - half);
+}
+
+engine::Tween MoveYOn(engine::Transform* tf, bool local, float to, float duration) {
+    return local ? engine::tween::LocalMoveY(tf, to, duration) : engine::tween::MoveY(tf, to, duration);
+}
+
+}  // namespace
+
+bool HitSth::HitCharaVessel(Goods* inGoods) {
+    if (!inGoods) return false;
+    std::vector<_MyTitleEnum> others = inGoods->hitCharaTitles;
+    std::erase_if(others, [](_MyTitleEnum t) {
+        return t == _MyTitleEnum::characters_hand || t == _MyTitleEnum::characters_Tou ||
+               t == _MyTitleEnum::characters_Wing || t == _MyTitleEnum::character_Mouth;
+    });
+    if (!others.empty()) engine::LogError("charaVesselTypes 含有除小人容器外其他容器");
+
+    struct Holder {
+        ICharaVesselPar* par;
+        float z;
+    };
+    std::vector<Holder> holders;
+    for (ICharaVesselPar* par : FindAllTypes<ICharaVesselPar>()) {
+        engine::Transform* tf = nullptr;
+        if (auto* itf = dynamic_cast<ITf*>(par)) tf = itf->This_Tran();
+        else if (auto* c = dynamic_cast<engine::Component*>(par)) tf = c->transform();
+        holders.push_back({par, tf ? tf->position().z : 0.0f});
+    }
+    std::stable_sort(holders.begin(), holders.end(), [](const Holder& a, const Holder& b) { return a.z < b.z; });
+    for (const Holder& h : holders) {
+        auto& dic = h.par->ChildCharaVesselDic();
+        for (_MyTitleEnum kind : inGoods->hitCharaTitles) {
+            auto it = dic.find(kind);
+            if (it == dic.end()) continue;
+            for (const engine::Ref<CharaVessel>& ref : it->second) {
+                CharaVessel* v = ref.Get();
+                if (v && v->CanInVessel(inGoods)) {
+                    v->PutInVessel(inGoods);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void HitSth::LastTfReInVessel(Goods* lastTfGoods, Vector2 dropPos) {
+    if (!lastTfGoods) return;
+    engine::Transform* tf = lastTfGoods->transform();
+    if (MyGlobal* g = MyGlobal::Instance())
+        if (engine::Transform* root = g->ActiveScene_Tf()) tf->SetParent(root, true);
+    lastTfGoods->SetThisSortingOrder(0);
+    engine::tween::Rotate(tf, {0, 0, 0}, 0.2f);
+    lastTfGoods->HitVessel(dropPos);
+}
+
+void HitSth::_HitRock(Goods* inGoods, Vector3 dropPos, Vessel* myVessel, Vector3& endLocalPos) {
+    if (!inGoods || !myVessel) return;
+    engine::Transform* vt = myVessel->transform();
+    engine::Transform* it = inGoods->transform();
+    std::vector<Vector2> pts = LandingPoints(*myVessel);
+    float x = 0, y = 0;
+    if (pts.empty()) {
+        x = vt->position().x;
+        y = vt->position().y;
+    } else if (pts.size() == 1) {
+        x = pts[0].x;
+        y = pts[0].y;
+    } else {
+        float minX = 0, maxX = 0;
+        auto byX = [](Vector2 a, Vector2 b) { return a.x < b.x; };
+        auto [lo, hi] = std::minmax_element(pts.begin(), pts.end(), byX);
+        minX = lo->x;
+        maxX = hi->x;
+        if (pts.size() > 2 && myVessel->getXType == InVesselXType::nearby) {
+            Vector2 near = MyHelper::pintoToPolygonMinDist({dropPos.x, dropPos.y}, pts);
+            std::vector<Vector2> closed = pts;
+            float a = 0, b = 0;
+            MyHelper::FindMinMaxX({near.x, near.y, 0}, closed, a, b);
+            // An outline touched only at a vertex keeps the full span.
+            if (a <= b) {
+                minX = a;
+                maxX = b;
+            }
+        }
+        float span = std::fabs(maxX - minX);
+        if (!myVessel->ObjInVessel) {
+            x = dropPos.x < minX + 0.01f ? minX + 0.01f : std::min(dropPos.x, maxX);
+        } else if (inGoods->GetComponent<IChara>()) {
+            engine::RectData* rect = it->rect();
+            float h = rect ? rect->sizeDelta.x * std::fabs(it->lossyScale().x) * 0.5f : 0.0f;
+            if (span < h) {
+                // The collider's centre may lie off the outline; keep it on the span.
+                engine::Collider2D* coll = myVessel->This_Coll();
+                float cx = coll ? coll->bounds().center.x : (minX + maxX) * 0.5f;
+                x = std::clamp(cx, minX, maxX);
+            } else {
+                x = ClampOnRange(dropPos.x, minX, maxX, h);
+            }
+        } else {
+            engine::Collider* box = inGoods->This_Coll();
+            float e = box ? box->bounds().extents.x / MyConst::dragScale : 0.0f;
+            x = span < 2 * e ? (minX + maxX) * 0.5f : ClampOnRange(dropPos.x, minX, maxX, e);
+        }
+        if (pts.size() == 2) y = LineYAt(pts[0], pts[1], x);
+        else GreaterThan2Point({x, dropPos.y, dropPos.z}, myVessel, y);
+    }
+
+    Vector3 local = vt->InverseTransformPoint({x, y, vt->position().z});
+    local.z = it->localPosition().z;
+    if (myVessel->Mytitle == _MyTitleEnum::chair && !myVessel->gameObject()->GetComponent<SpineQQVessel>() &&
+        inGoods->GetComponent<IChara>())
+        local.y -= 1.3f;
+    endLocalPos = local;
+
+    if (myVessel->putInEase == engine::Ease::Unset) return;
+    // The motion runs in the item's own parent space, which is the container's
+    // unless the container passed the item on.
+    Vector3 target = local;
+    if (it->parent() != vt) {
+        Vector3 world = vt->TransformPoint(local);
+        engine::Transform* p = it->parent();
+        target = p ? p->InverseTransformPoint(world) : world;
+        target.z = it->localPosition().z;
+    }
+    engine::Ref<Vessel> vessel(myVessel);
+    engine::Ref<Goods> goods(inGoods);
+    CallBack<> fin = [vessel, goods] {
+        if (vessel && goods) vessel->onChildAddedFin.Invoke(goods.Get());
+    };
+    inGoods->moveY_Tween.Kill();
+    inGoods->moveX_Tween.Kill();
+    if (myVessel->putInEase == engine::Ease::OutBounce) {
+        float above = it->position().y - y;
+        if (above > 0.5f) {
+            float d = std::sqrt(above) * 0.5f;
+            FallY(inGoods, true, target.y, d, fin);
+            inGoods->FallDown(0.3f * d);
+        } else {
+            HopY(inGoods, true, target.y + 0.5f, target.y, fin);
+        }
+        inGoods->moveX_Tween = engine::tween::LocalMoveX(it, target.x, 0.2f);
+    } else {
+        inGoods->move_Tween.Kill();
+        inGoods->move_Tween = engine::tween::LocalMove(it, target, 0.2f);
+        inGoods->move_Tween.SetEase(myVessel->putInEase).OnComplete(fin);
+    }
+}
+
+bool HitSth::GreaterThan2Point(Vector3 dragPos, MyTitle* itemTitle, float& yGround) {
+    if (!itemTitle) return false;
+    std::vector<Vector2> pts = LandingPoints(*itemTitle);
+    if (pts.size() < 2) {
+        yGround = pts.empty() ? dragPos.y : pts[0].y;
+        return false;
+    }
+    std::vector<Vector3> outline(pts.begin(), pts.end());
+    bool isUp = false;
+    Vector3 hitPoint;
+    MyHelper::IsInPolygon(dragPos, outline, isUp, hitPoint);
+    if (isUp && hitPoint.y > -std::numeric_limits<float>::max()) {
+        yGround = hitPoint.y;
+        return true;
+    }
+    // Points run left to right; a first point rightmost of all uses the last segment.
+    std::size_t i = 1;
+    while (i < pts.size() && pts[i].x < dragPos.x) ++i;
+    if (i == pts.size()) i = pts.size() - 1;
+    yGround = std::max(dragPos.y, LineYAt(pts[i - 1], pts[i], dragPos.x));
+    return false;
+}
+
+void HitSth::SortingGoods(Vessel* myVessel, Vector3 endLocalPos, Goods* stuff) {
+    if (!myVessel || !stuff) return;
+    engine::Transform* tf = stuff->transform();
+    engine::Transform* vt = myVessel->transform();
+    auto setWorldZ = [&] {
+        Vector3 p = tf->position();
+        tf->SetPosition({p.x, p.y, endLocalPos.y + vt->position().y});
+    };
+    auto setLocalZ = [&](float z) {
+        Vector3 p = tf->localPosition();
+        tf->SetLocalPosition({p.x, p.y, z});
+    };
+    if (!myVessel->gameObject()->GetComponentInParent<engine::SortingGroup>()) {
+        setWorldZ();
+        return;
+    }
+    stuff->SetThisSortingOrder(1000 + static_cast<int>(std::trunc(-100 * endLocalPos.y)));
+    float child0Z = vt->childCount() > 0 ? vt->GetChild(0)->localPosition().z : 0.0f;
+    switch (myVessel->zBaseType) {
+        case InVesselZBaseType::baseThisZ: setLocalZ(endLocalPos.y / 30); break;
+        case InVesselZBaseType::baseChild0Z: setLocalZ(endLocalPos.y / 30 + child0Z); break;
+        case InVesselZBaseType::child0Z: setLocalZ(child0Z); break;
+        case InVesselZBaseType::posY: setWorldZ(); break;
+    }
+}
+
+void HitSth::FallY(Goods* goods, bool local, float to, float duration, CallBack<> onEnd) {
+    if (!goods) return;
+    goods->moveY_Tween.Kill();
+    goods->moveY_Tween = MoveYOn(goods->transform(), local, to, duration);
+    goods->moveY_Tween.SetEase(engine::Ease::OutBounce).OnComplete([onEnd] {
+        if (onEnd) onEnd();
+    });
+}
+
+void HitSth::HopY(Goods* goods, bool local, float top, float to, CallBack<> onEnd) {
+    if (!goods) return;
+    engine::Ref<Goods> ref(goods);
+    goods->moveY_Tween.Kill();
+    goods->moveY_Tween = MoveYOn(goods->transform(), local, top, 0.2f);
+    goods->moveY_Tween.SetEase(engine::Ease::InOutSine).OnComplete([ref, local, to, onEnd] {
+        Goods* g = ref.Get();
+        if (!g) return;
+        g->moveY_Tween = MoveYOn(g->transform(), local, to, 0.15f);
+        g->moveY_Tween.SetEase(engine::Ease::InCubic).OnComplete([onEnd] {
+            if (onEnd) onEnd();
+        });
+    });
+}
 
 engine::GameObject* HitSth::_HitHand_OnDrag(Toys*) { return nullptr; }
 
-void HitSth::_HitVessel_OnDrag(engine::Collider*, _MyTitleEnum) {}
+void HitSth::_HitVessel_OnDrag(engine::Collider* coll, _MyTitleEnum title) {
+    if (!coll) return;
+    Vector3 from = coll->transform()->position();
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll({from.x, from.y}, {0, -1})) {
+        engine::Collider2D* c = hit.collider.Get();
+        Vessel* v = c ? c->gameObject()->GetComponent<Vessel>() : nullptr;
+        if (v && v->Mytitle == title) v->HitSth_Drag();
+    }
+}
 
 CharaVessel* HitSth::_HitMouth_OnDrag(SpoonItem*) { return nullptr; }
 
 void HitSth::RebuildAnim_JustScale(Goods* goods, CallBack<> onComplete) {
     if (!goods) return;
     engine::Transform* tf = goods->transform();
-    tf->SetLocalPosition(tf->localPosition() + engine::Vector3{0, 0.6f, 0});
+    tf->SetLocalPosition(tf->localPosition() + Vector3{0, 0.6f, 0});
     goods->scaleTween.Kill();
     goods->scaleTween = engine::tween::Scale(tf, goods->startScale, 0.5f);
     goods->scaleTween.OnComplete([onComplete] {

@@ -1,7 +1,11 @@
-// The drop toolbox. So far the respawn motions and the entry points the goods
-// call; body-part containers and the drag-over reactions answer "nothing
+// The drop toolbox: body-part containers first, then the drop test's helpers,
+// the landing on a container's surface and its depth, the drag-over signal to
+// containers below, and the respawn motions. Body-part hovers answer "nothing
 // found" until characters and their containers exist.
 #pragma once
+
+#include <map>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/physics/Collider.h"
@@ -11,13 +15,49 @@
 
 class CharaVessel;
 class Goods;
+class MyTitle;
 class SpoonItem;
 class Toys;
+class Vessel;
 
 class HitSth : public MonoSingleton<HitSth> {
 public:
-    // Offers the item to the characters' body parts; true when one took it.
+    // Reach of each body-part kind, in world units.
+    static inline const std::map<_MyTitleEnum, float> hitCharaVesselDis{
+        {_MyTitleEnum::characters_Tou, 0.9f},  {_MyTitleEnum::character_Mouth, 0.7f},
+        {_MyTitleEnum::characters_body, 0.7f}, {_MyTitleEnum::characters_hand, 0.6f},
+        {_MyTitleEnum::characters_Wing, 1.0f},
+    };
+
+    // Offers the item to the characters' body parts, nearest character first;
+    // true when one took it.
     bool HitCharaVessel(Goods* inGoods);
+    // An item a holder lets go: loose under the location, then the drop test from dropPos.
+    void LastTfReInVessel(Goods* lastTfGoods, engine::Vector2 dropPos);
+    // Every component on an active object of the loaded scenes that implements T.
+    template <class T>
+    static std::vector<T*> FindAllTypes() {
+        std::vector<T*> out;
+        if (!engine::Engine::HasCurrent()) return out;
+        for (engine::Component* c : engine::Engine::Current().FindObjectsOfType<engine::Component>())
+            if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+
+    // The landing point in the container's local space (the item's local z)
+    // and, unless the container's ease is unset, the landing motion.
+    void _HitRock(Goods* inGoods, engine::Vector3 dropPos, Vessel* myVessel, engine::Vector3& endLocalPos);
+    // The landing height on an outline of three or more points; true when
+    // the point lies above the whole outline at its x.
+    bool GreaterThan2Point(engine::Vector3 dragPos, MyTitle* itemTitle, float& yGround);
+    // Sorting order and depth of an item landing at endLocalPos.
+    void SortingGoods(Vessel* myVessel, engine::Vector3 endLocalPos, Goods* stuff);
+
+    // The vertical fall and hop shared by landings and ground drops, on the
+    // item's vertical channel in world or local y; onEnd runs when it settles.
+    static void FallY(Goods* goods, bool local, float to, float duration, CallBack<> onEnd = {});
+    static void HopY(Goods* goods, bool local, float top, float to, CallBack<> onEnd = {});
+
     // The arm a dragged toy hovers over, lifted; none when there is none.
     engine::GameObject* _HitHand_OnDrag(Toys* goods);
     // The drag-over signal to every container of the kind straight below.

@@ -22,6 +22,9 @@
 #include "play/TouchFrame.h"
 #include "play/TouchItem.h"
 #include "play/Toys.h"
+#include "play/CharaVessel.h"
+#include "play/MyTitle.h"
+#include "play/SpineQQVessel.h"
 #include "play/Vessel.h"
 #include "play/WaterVessel.h"
 #include "play/isHandVessel.h"
@@ -115,18 +118,34 @@ void RegisterPlayCore() {
         .Base<Goods>()
         .Field("hand_Tf", &Toys::hand_Tf)
         .Field("DragRotateZ", &Toys::DragRotateZ);
+    RegisterComponent<MyTitle>("MyTitle")
+        .Field("Mytitle", &MyTitle::Mytitle)
+        .Field("maxCount", &MyTitle::maxCount)
+        .Field("itemCount", &MyTitle::itemCount)
+        .Field("pointCount", &MyTitle::pointCount)
+        .Field("putInEase", &MyTitle::putInEase)
+        .Field("howDoWenSetFull", &MyTitle::howDoWenSetFull)
+        .Field("endPos", &MyTitle::endPos)
+        .Field("ObjInVessel", &MyTitle::ObjInVessel)
+        .Field("limitWidth", &MyTitle::limitWidth)
+        .Field("limitHeight", &MyTitle::limitHeight)
+        .Field("onlyInclude", &MyTitle::onlyInclude)
+        .Field("zBaseType", &MyTitle::zBaseType)
+        .Field("getXType", &MyTitle::getXType)
+        .Field("canOverride", &MyTitle::canOverride)
+        .Field("onChildAdded", &MyTitle::onChildAdded)
+        .Field("onChildRemoved", &MyTitle::onChildRemoved)
+        .Field("onVesselFull", &MyTitle::onVesselFull)
+        .Field("onGoodsRebuildInVessel", &MyTitle::onGoodsRebuildInVessel);
     RegisterComponent<Vessel>("Vessel")
-        .Field("Mytitle", &Vessel::Mytitle)
-        .Field("maxCount", &Vessel::maxCount)
-        .Field("itemCount", &Vessel::itemCount)
-        .Field("canOverride", &Vessel::canOverride)
-        .Field("onlyInclude", &Vessel::onlyInclude)
-        .Field("onChildAdded", &Vessel::onChildAdded)
-        .Field("onChildRemoved", &Vessel::onChildRemoved)
-        .Field("onVesselFull", &Vessel::onVesselFull)
-        .Field("onGoodsRebuildInVessel", &Vessel::onGoodsRebuildInVessel)
+        .Base<MyTitle>()
         .Field("onChildAddedFin", &Vessel::onChildAddedFin)
-        .Field("this_Coll", &Vessel::this_Coll);
+        .Field("this_Coll", &Vessel::this_Coll)
+        .Field("counting", &Vessel::counting)
+        .Field("leftTime", &Vessel::leftTime)
+        .Method("SetVesselCanUse", &Vessel::SetVesselCanUse);
+    RegisterComponent<CharaVessel>("CharaVessel").Base<Vessel>();
+    RegisterComponent<SpineQQVessel>("SpineQQVessel").Base<Vessel>();
     RegisterComponent<WaterVessel>("WaterVessel").Base<Vessel>();
     RegisterComponent<isHandVessel>("isHandVessel");
     RegisterComponent<SpoonItem>("SpoonItem").Field("IsSoup", &SpoonItem::IsSoup);
