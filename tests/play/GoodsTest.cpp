@@ -236,7 +236,9 @@ TEST_F(GoodsTest, ARespawnRefusedByAFullStartContainerLeavesALooseItem) {
     EXPECT_EQ(toy->parentVessel, nullptr);
     EXPECT_EQ(toy->transform()->parent(), LocRoot());
     Seconds(1);
-    // A later lift takes nothing out of the shelf.
+    // A later lift takes nothing out of the shelf. Other rests on the shelf
+    // at the toy's start place, so it must not take the press.
+    other->canTouch = false;
     log.clear();
     Press(toy->transform()->position());
     EXPECT_EQ(log, (Log{"Toy:down"}));
