@@ -15,6 +15,11 @@
 #include "play/MoveCam.h"
 #include "play/MyCollButton.h"
 #include "play/MyGlobal.h"
+#include "play/MyGlobalLight.h"
+#include "play/OpenLight.h"
+#include "play/OpenLightDB.h"
+#include "play/SceneWeather.h"
+#include "play/Sun_Btn.h"
 #include "play/MyGroundLine.h"
 #include "play/MyUI.h"
 #include "play/SceneLoaded.h"
@@ -58,6 +63,33 @@ void RegisterPlayCore() {
         .Field("ignoreUI", &MyCollButton::ignoreUI)
         .Field("clickPlaySound", &MyCollButton::clickPlaySound)
         .Field("canClickDis", &MyCollButton::canClickDis);
+    // Light level: the overlay, lamps, the sun and skies.
+    RegisterComponent<MyGlobalLight>("MyGlobalLight")
+        .Field("darkSpr", &MyGlobalLight::darkSpr)
+        .Field("maxDark", &MyGlobalLight::maxDark)
+        .Field("stepA", &MyGlobalLight::stepA)
+        .Field("dayNightMultiple", &MyGlobalLight::dayNightMultiple)
+        .MethodFn<bool>("ChangeLight", [](MyGlobalLight& l, bool addDark) { l.ChangeLight(addDark, 1); })
+        .Method("ChangeSunLight", &MyGlobalLight::ChangeSunLight)
+        .Method("ShowHideDarkImg", &MyGlobalLight::ShowHideDarkImg);
+    ExposeSingleton<MyGlobalLight>("MyGlobalLight")
+        .Readable("endFade", &MyGlobalLight::endFade)
+        .ReadableFn("alpha", [](MyGlobalLight& l) { return l.CurrentAlpha(); });
+    RegisterComponent<OpenLight>("OpenLight")
+        .Base<MyCollButton>()
+        .Field("playSound", &OpenLight::playSound)
+        .Field("isLighting", &OpenLight::isLighting);
+    RegisterComponent<OpenLightDB>("OpenLightDB")
+        .Field("startAnimName", &OpenLightDB::startAnimName)
+        .Field("isOpenBackPlay", &OpenLightDB::isOpenBackPlay)
+        .Field("toOpenName", &OpenLightDB::toOpenName)
+        .Field("openedName", &OpenLightDB::openedName)
+        .Field("isCloseBackPlay", &OpenLightDB::isCloseBackPlay)
+        .Field("toCloseName", &OpenLightDB::toCloseName)
+        .Field("closedName", &OpenLightDB::closedName)
+        .Field("isOpen", &OpenLightDB::isOpen);
+    RegisterComponent<Sun_Btn>("Sun_Btn").Base<MyCollButton>().Field("wallcoll2D", &Sun_Btn::wallcoll2D);
+    RegisterComponent<SceneWeather>("SceneWeather").Field("sky_Obj", &SceneWeather::sky_Obj);
     // Touch dispatch and touchable items.
     RegisterComponent<TouchFrame>("TouchFrame")
         .Field("allTouchCanUse", &TouchFrame::allTouchCanUse)
