@@ -125,13 +125,16 @@ public:
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     void NoteHierarchyChanged() {
         ++hierarchyVersion_;
-        ++treeVersion_;
+        NoteTreeChanged();
     }
     // Bumped whenever the tree of live, active objects may look different:
     // objects made, freed or moved, switched on or off, or given a rect.
     // Walks cached as flat lists rebuild when it changes.
     std::uint64_t treeVersion() const { return treeVersion_; }
-    void NoteTreeChanged() { ++treeVersion_; }
+    void NoteTreeChanged() {
+        ++treeVersion_;
+        Transform::NoteTreeChanged();
+    }
 
     // Scenes (see SceneManager).
     using SceneBuilder = SceneManager::SceneBuilder;

@@ -2,11 +2,6 @@
 
 namespace engine {
 
-EntityRegistry& EntityRegistry::Get() {
-    static EntityRegistry registry;
-    return registry;
-}
-
 Handle EntityRegistry::Add(Entity* e) {
     std::uint32_t index;
     if (!free_.empty()) {

@@ -39,4 +39,10 @@ private:
     std::size_t live_ = 0;
 };
 
+// Inline: every handle resolve goes through here.
+inline EntityRegistry& EntityRegistry::Get() {
+    static EntityRegistry registry;
+    return registry;
+}
+
 }  // namespace engine

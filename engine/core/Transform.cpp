@@ -106,6 +106,16 @@ void Transform::SetRotation(Quaternion q) {
     Assign(localRotation_, p ? (p->rotation().Inverse() * q).Normalized() : q.Normalized());
 }
 
+void Transform::Touch() {
+    stamp_ = ++changes_;
+    if (!owner_->children_.empty()) branchChanges_ = stamp_;
+}
+
+bool Transform::MovedSince(std::uint64_t since) const {
+    if (branchChanges_ <= since) return stamp_ > since;
+    return worldStamp() > since;
+}
+
 std::uint64_t Transform::worldStamp() const {
     std::uint64_t s = stamp_;
     for (const GameObject* o = owner_->parent_; o; o = o->parent_) s = std::max(s, o->transform_.stamp_);

@@ -82,6 +82,11 @@ public:
     // the parent of this transform or any ancestor. Stamps only grow, so a
     // cache keyed by it is stale exactly when the stamp differs.
     std::uint64_t worldStamp() const;
+    // Whether worldStamp() > since, usually without the parent walk: while
+    // the tree keeps its shape and only leaves move, no ancestor can have.
+    bool MovedSince(std::uint64_t since) const;
+    // Called whenever parent links may have changed.
+    static void NoteTreeChanged() { branchChanges_ = changes_ + 1; }
     // Stamp of the local pose alone.
     std::uint64_t localStamp() const { return stamp_; }
     // The newest stamp of any transform: unchanged means nothing moved anywhere.
@@ -92,7 +97,7 @@ public:
 
 private:
     friend class GameObject;
-    void Touch() { stamp_ = ++changes_; }
+    void Touch();
     // Setting the value a field already holds moves no stamp, so code that
     // re-applies a pose every frame (a canvas placing itself) keeps caches warm.
     template <class V>
@@ -101,6 +106,9 @@ private:
         field = value;
     }
     static inline std::uint64_t changes_ = 0;
+    // Past the newest stamp given to a transform with children, or to a tree
+    // change: a walk stamp at or above it has seen every ancestor move.
+    static inline std::uint64_t branchChanges_ = 0;
     std::uint64_t stamp_ = 0;
     GameObject* owner_;
     Vector3 localPosition_;

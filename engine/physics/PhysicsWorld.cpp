@@ -104,7 +104,7 @@ bool PhysicsWorld::SyncList(std::vector<Ref<T>>& list, Grid& g, bool rebuild, bo
     for (std::size_t i = 0; i < list.size(); ++i) {
         T* c = list[i].Get();
         if (!c) return false;
-        if (!rebuild && !shapesChanged && c->transform()->worldStamp() <= since) continue;
+        if (!rebuild && !shapesChanged && !c->transform()->MovedSince(since)) continue;
         Placed p = PlaceOf(c);
         g.zLo[i] = p.zMin;
         g.zHi[i] = p.zMax;

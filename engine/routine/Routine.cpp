@@ -255,7 +255,8 @@ void Scheduler::RunRoutinePhase() {
     std::size_t n = waiting_.size();
     for (std::size_t i = 0, j = 0; i < n || j < sleepers.size();) {
         bool sleeper = j < sleepers.size() && (i >= n || sleepers[j].seq < waiting_[i].seq);
-        Entry e = sleeper ? sleepers[j++] : waiting_[i++];
+        // Read in place: the entry is not used once a resume may grow the list.
+        const Entry& e = sleeper ? sleepers[j++] : waiting_[i++];
         auto s = e.state.lock();
         if (!s || s->waitSeq != e.seq || s->stopped || s->finished) continue;
         if (s->wait.kind == WaitKind::EndOfFrame) continue;

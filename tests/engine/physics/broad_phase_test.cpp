@@ -245,3 +245,26 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BroadPhaseTest, ::testing::ValuesIn(kLayouts),
                          });
 
 }  // namespace
+
+namespace {
+
+// A holder that moved while it held nothing, then takes a collider: the
+// collider answers where the holder now puts it, both when it keeps its own
+// local pose and when a second move follows.
+TEST(BroadPhaseMoves, AColliderTakenByAHolderThatMovedEarlierIsFoundThere) {
+    Engine engine;
+    auto* c = engine.CreateObject("Cup")->AddComponent<BoxCollider2D>();
+    c->size = Vector2{1, 1};
+    Transform* holder = engine.CreateObject("Holder")->transform();
+    ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), c);
+    holder->SetLocalPosition({5, 0, 0});
+    ASSERT_EQ(Physics2D::OverlapPoint({0, 0}), c);
+    c->transform()->SetParent(holder, false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), c);
+    holder->SetLocalPosition({-5, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, 0}), c);
+}
+
+}  // namespace
