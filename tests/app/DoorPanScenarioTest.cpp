@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "app/Scenario.h"
-#include "tests/support/ScenarioTrace.h"
+#include "tests/support/ScenarioLines.h"
 
 TEST(DoorPanScenario, ADoorAFlickAndTheBackButtonPlayThroughTheBundledWorld) {
     std::ostringstream out, err;
     ASSERT_EQ(app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/door_pan.json", out, err), 0)
         << err.str();
-    auto q = TraceQueries(out.str());
+    auto q = TraceLinesOfKind(out.str(), "query");
     ASSERT_EQ(q.size(), 11u) << out.str();
     // First click: open, no switch.
     EXPECT_EQ(q[0]["fields"]["isDoorOpen"], true);

@@ -8,6 +8,7 @@
 
 #include "app/Scenario.h"
 #include "play/Registration.h"
+#include "tests/support/ScenarioLines.h"
 
 using nlohmann::json;
 
@@ -19,14 +20,7 @@ std::vector<json> Queries(const std::string& name) {
     std::ostringstream out, err;
     int rc = app::RunScenario(std::string(PP_FIXTURES_DIR) + "/scenarios/" + name, out, err);
     EXPECT_EQ(rc, 0) << err.str();
-    std::vector<json> lines;
-    std::istringstream in(out.str());
-    std::string line;
-    while (std::getline(in, line)) {
-        json l = json::parse(line);
-        if (l["kind"] == "query") lines.push_back(l);
-    }
-    return lines;
+    return TraceLinesOfKind(out.str(), "query");
 }
 
 TEST(TouchScenarioTest, TwoFingersLiftAToyOutOfItsChairAndPressALampThenLetGo) {
