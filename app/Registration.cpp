@@ -5,6 +5,7 @@
 
 #include "characters/CharacterResources.h"
 #include "characters/Registration.h"
+#include "characters/authoring/Registration.h"
 #include "engine/EngineTypes.h"
 #include "frame/AudioRegistration.h"
 #include "frame/DoorRegistration.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
     RegisterPlayCore();
     RegisterFrameDoors();
     RegisterCharacters();
+    RegisterAuthoringTools();
     RegisterIslands();
 }
 
