@@ -57,13 +57,14 @@ const char* kTray = R"({
 class BanShiTest : public PlayWorld {
 protected:
     std::vector<std::string> entered, left;
+    std::string trayTemplate = kTray;
 
     void SetUp() override {
         PlayWorld::SetUp();
         RegisterCharacters();
         assets->Clip("Sounds/openBanshi", 0.5);
         assets->Clip("Sounds/closeBanshi", 0.5);
-        Template("Banshi/RenBanshiCanvas", kTray);
+        Template("Banshi/RenBanshiCanvas", trayTemplate);
         Boot();
         ASSERT_NE(Tray(), nullptr);
         engine::GameObject* refObj = Obj("ReferenceCamera");
@@ -382,6 +383,39 @@ TEST_F(BanShiTest, ReleasingTheRowGivesPanningBackOnlyWhereTheLocationHasLeft) {
         MyEvent::Instance()->_GetMyData();
         StepSeconds(1);
     }
+}
+
+// A tray template without its parts: one warning, and the tray stays closed
+// whatever asks it to open, close or lay out.
+class BareBanShiTest : public BanShiTest {
+protected:
+    void SetUp() override {
+        trayTemplate = R"({"name": "RenBanshiCanvas", "components": [{"type": "Canvas"}, {"type": "BanShi"}]})";
+        BanShiTest::SetUp();
+    }
+};
+
+TEST_F(BareBanShiTest, ATrayWithoutItsPartsWarnsAndStaysClosed) {
+    EXPECT_TRUE(Logged("\"Open_Btn\" or \"Close_Btn\" is missing", engine::LogLevel::Warning));
+    EXPECT_EQ(Tray()->Panel(), nullptr);
+    EXPECT_EQ(Tray()->GetFitScroll(), nullptr);
+    Enter(SceneNameType::DragonDen);
+    Step(3);
+    Tray()->OpenBanshi(0.5f);
+    Tray()->CloseBanshi_Coro();
+    StepSeconds(1);
+    EXPECT_FALSE(Tray()->isBanShiOpen);
+    EXPECT_TRUE(Logged("BanShi.OpenBanshi: the tray has no panel", engine::LogLevel::Warning));
+    EXPECT_EQ(Played("openBanshi"), 0);
+    Tray()->CloseBanShi(0.5f, 0.1f);
+    MyEvent::Instance()->_GetMyData();
+    // A row without a rect keeps its size and still takes characters.
+    FitScroll* row = Obj("Row", Tray()->gameObject())->AddComponent<FitScroll>();
+    Goods* g = Obj("A", row->gameObject())->AddComponent<Goods>();
+    row->AddCharacter(g);
+    row->RemoveCharacter(nullptr);
+    EXPECT_TRUE(Logged("has no rect", engine::LogLevel::Warning));
+    EXPECT_EQ(entered, std::vector<std::string>{"A"});
 }
 
 }  // namespace
