@@ -1,5 +1,6 @@
 #include "characters/Registration.h"
 
+#include "characters/BanShi.h"
 #include "characters/wand/DW_BanshiItemChip.h"
 #include "characters/wand/DW_BanshiTitle.h"
 #include "characters/wand/DW_ChipItem.h"
@@ -28,8 +29,62 @@ struct FieldCodec<T, std::enable_if_t<JsonRecord<T>>> {
 
 }  // namespace engine
 
+namespace {
+
+// The row's Goods children in child order, with their slots.
+engine::Json RowSlots(BanShi& tray) {
+    engine::Json slots = engine::Json::array();
+    FitScroll* row = tray.GetFitScroll();
+    if (!row) return slots;
+    engine::Transform* tf = row->transform();
+    for (int i = 0; i < tf->childCount(); ++i) {
+        engine::Transform* child = tf->GetChild(i);
+        engine::Json slot{{"name", child->gameObject()->name()}, {"width", row->LayoutWidth(child)}};
+        if (Goods* goods = child->gameObject()->GetComponent<Goods>())
+            slot["endPos"] = {goods->endPos.x, goods->endPos.y};
+        slots.push_back(std::move(slot));
+    }
+    return slots;
+}
+
+}  // namespace
+
+void RegisterTray() {
+    using engine::RegisterComponent;
+    RegisterComponent<BanShi>("BanShi")
+        .Field("open_Btn", &BanShi::open_Btn)
+        .Field("close_Btn", &BanShi::close_Btn)
+        .Field("start_V3", &BanShi::start_V3)
+        .Field("characterSpacingInBanshi", &BanShi::characterSpacingInBanshi)
+        .Field("isSizeDeltaDis", &BanShi::isSizeDeltaDis)
+        .Field("fitScroll", &BanShi::fitScroll)
+        .Field("isBanShiOpen", &BanShi::isBanShiOpen)
+        .Field("onCharacterOutBanshi", &BanShi::onCharacterOutBanshi)
+        .Field("onCharacterInBanshi", &BanShi::onCharacterInBanshi)
+        .Method("OpenBanshi", &BanShi::OpenBanshi)
+        .Method("ShowHideBanshi", &BanShi::ShowHideBanshi)
+        .Method("CloseBanshi_Coro", &BanShi::CloseBanshi_Coro);
+    ExposeSingleton<BanShi>("BanShi")
+        .Op("OpenBanshi", &BanShi::OpenBanshi)
+        .Op("CloseBanShi", &BanShi::CloseBanShi)
+        .Op("CloseBanshi_Coro", &BanShi::CloseBanshi_Coro)
+        .Op("ShowHideBanshi", &BanShi::ShowHideBanshi)
+        .Readable("isBanShiOpen", &BanShi::isBanShiOpen)
+        .ReadableFn("rowWidth",
+                    [](BanShi& tray) {
+                        FitScroll* row = tray.GetFitScroll();
+                        return row ? row->rect.x : 0.0f;
+                    })
+        .ReadableFn("slots", RowSlots);
+    RegisterComponent<FitScroll>("FitScroll")
+        .Field("rect", &FitScroll::rect)
+        .Field("defaultLocalY", &FitScroll::defaultLocalY)
+        .Method("Fit", &FitScroll::Fit);
+}
+
 void RegisterCharacters() {
     using engine::RegisterComponent;
+    RegisterTray();
     RegisterComponent<DW_WandData>("DW_WandData")
         .Field("wandChips", &DW_WandData::wandChips)
         .Field("wandChipsData", &DW_WandData::wandChipsData);

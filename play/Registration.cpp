@@ -1,8 +1,8 @@
 #include "play/Registration.h"
 
-#include "characters/BanShi.h"
 #include "characters/Character.h"
 #include "characters/CharacterPoint.h"
+#include "characters/Registration.h"
 #include "engine/asset/Registry.h"
 #include "frame/Back_Btn.h"
 #include "frame/ExposeSingleton.h"
@@ -183,9 +183,10 @@ void RegisterPlayCore() {
     RegisterComponent<SpoonItem>("SpoonItem").Field("IsSoup", &SpoonItem::IsSoup);
     RegisterComponent<HitSth>("HitSth");
     RegisterComponent<MyGroundLine>("MyGroundLine");
+    // The start routine creates the character tray from its template.
+    RegisterTray();
     // Placeholders of classes whose behaviour lands later; scenes may already name them.
     RegisterComponent<FoodTitle>("FoodTitle").Field("foodType", &FoodTitle::foodType);
-    RegisterComponent<BanShi>("BanShi");
     RegisterComponent<Character>("Character");
     RegisterComponent<CharacterPoint>("CharacterPoint");
     RegisterComponent<Back_Btn>("Back_Btn")
