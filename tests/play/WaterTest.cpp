@@ -6,6 +6,9 @@
 #include "engine/audio/AudioSource.h"
 #include "frame/AudioManager.h"
 #include "frame/AudioSourceItem.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "play/BathTub.h"
 #include "play/CanInWater_Vessel.h"
 #include "tests/play/FoodWorld.h"
@@ -88,6 +91,11 @@ TEST_F(WaterTest, AnItemSinksByItsDepthAndOnlyALightOneBobs) {
 TEST_F(WaterTest, AnItemInWaterIsTintedBelowTheLineAndGetsThePlainMaterialBackWhenLifted) {
     Water();
     Toys* toy = NewToy("Duck", 0.5f);
+    auto texture = engine::Texture2D::Create(4, 4);
+    engine::GameObject* wing = MakeObject("Wing", toy->gameObject());
+    auto* wingSR = wing->AddComponent<engine::SpriteRenderer>();
+    wingSR->SetSprite(engine::Sprite::Create(texture, {0, 0, 4, 4}));
+    auto* body = MakeObject("Body", toy->gameObject())->AddComponent<engine::MeshRenderer>();
     EXPECT_EQ(ShaderOf(toy), engine::kSpritesDefaultShader);
     Drag(toy, {{1, 1}});
     Seconds(0.6f);
@@ -104,6 +112,10 @@ TEST_F(WaterTest, AnItemInWaterIsTintedBelowTheLineAndGetsThePlainMaterialBackWh
     EXPECT_FALSE(b.GetTexture(engine::Material::kMainTex)) << "a renderer without a sprite gets no texture";
     ASSERT_TRUE(toy->mpb());
     EXPECT_FLOAT_EQ(toy->mpb()->GetFloat(WaterVessel::kMaskThreshold), b.GetFloat(WaterVessel::kMaskThreshold));
+    EXPECT_EQ(wingSR->sharedMaterial(), WaterVessel::WaterMat()) << "children are tinted too";
+    EXPECT_EQ(wingSR->propertyBlock().GetTexture(engine::Material::kMainTex), texture) << "with their own texture";
+    EXPECT_FLOAT_EQ(wingSR->propertyBlock().GetFloat(WaterVessel::kIfMask), 1);
+    EXPECT_EQ(body->propertyBlock(), *toy->mpb()) << "a mesh gets the item's own set";
 
     Seconds(1.0f);
     const Vector3 p = Pos(toy);
@@ -111,6 +123,8 @@ TEST_F(WaterTest, AnItemInWaterIsTintedBelowTheLineAndGetsThePlainMaterialBackWh
     EXPECT_EQ(sr->sharedMaterial(), WaterVessel::SpriteDefaultMat());
     EXPECT_EQ(ShaderOf(toy), engine::kSpritesDefaultShader);
     EXPECT_FALSE(toy->mpb());
+    EXPECT_EQ(wingSR->sharedMaterial(), WaterVessel::SpriteDefaultMat());
+    EXPECT_TRUE(body->propertyBlock().isEmpty()) << "a mesh's override set is emptied";
     EXPECT_FALSE(toy->moveY_Tween.IsActive()) << "the bob ended with the lift";
     Up({p.x, p.y});
 }
@@ -217,6 +231,23 @@ TEST_F(WaterTest, TheTubsWaterRunsWhileItHoldsAnItemAndClosingStopsOnlyItsOwnSou
         v->gameObject()->SetActive(false);
         toy->gameObject()->SetActive(false);
     }
+}
+
+TEST_F(WaterTest, ATubThatHoldsAnItemPlaysItsWaterAgainWhenItsLocationComesBack) {
+    Vessel* v = Box("Tub", _MyTitleEnum::ground, {0, -2, 0});
+    MakeObject("Waterdrops", v->gameObject())->SetActive(false);
+    engine::GameObject* head = Obj("Shower", LocRoot()->gameObject());
+    BathTub* tub = v->gameObject()->AddComponent<BathTub>();
+    tub->pentou = head->AddComponent<MyCollButton>();
+    Frame();
+    v->gameObject()->SetActive(false);
+    v->gameObject()->SetActive(true);
+    EXPECT_EQ(Played("huasa"), 0) << "an empty tub stays quiet";
+    v->InVessel(NewToy("Bather", 0.5f));
+    EXPECT_EQ(Played("huasa"), 1);
+    v->gameObject()->SetActive(false);
+    v->gameObject()->SetActive(true);
+    EXPECT_EQ(Played("huasa"), 2);
 }
 
 }  // namespace
