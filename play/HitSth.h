@@ -70,6 +70,7 @@ public:
     void _HitVessel_OnDrag(engine::Collider* coll, _MyTitleEnum title);
     // The nearest usable mouth whose point lies inside the dragged item's
     // bounds; none when there is none. Reorders the mouth registry by depth.
+    // Mouths refusing a food kind come with the mouths themselves.
     CharaVessel* _HitMouth_OnDrag(Goods* dragGoods);
     // The same for the item the spoon is on.
     CharaVessel* _HitMouth_OnDrag(SpoonItem* spoon);
