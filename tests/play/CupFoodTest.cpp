@@ -77,21 +77,29 @@ TEST_F(CupFoodTest, AFullCupDraggedOverAMouthIsDrunkOnceAndStaysInTheFinger) {
     TestMouth* near = NewMouth("NearMouth", {3.2f, 0, 1});
     TestMouth* off = NewMouth("OffMouth", {3.1f, 0, 0});
     off->SetEnabled(false);
+    Trash* can = NewTrash("Can", {3, -0.5f, 0});
+    auto lid = [can] { return can->transform()->Find("Gaizi")->localPosition().y; };
     Cup* cup = NewCup("Cup", {-4, 0, 0});
     Drag(cup, {{0, 0}}, true);
     EXPECT_TRUE(near->eaten.empty() && far->eaten.empty()) << "no mouth under the cup yet";
-    Hold({3, -0.2f}, 0.2f);
+    Hold({3, -0.2f}, 0.25f);
     EXPECT_EQ(near->eaten, std::vector<std::string>{"Cup"}) << "the nearest usable mouth drinks, once";
     EXPECT_TRUE(far->eaten.empty());
     EXPECT_TRUE(off->eaten.empty());
     EXPECT_TRUE(cup->isEmpty);
     EXPECT_FALSE(Shown(cup, "milk"));
     EXPECT_EQ(cup->FingerID, 0) << "the cup itself stays in the finger";
-    Up({3, -0.2f});
+    EXPECT_FLOAT_EQ(lid(), 1.3f) << "the trash hover runs in the same frames";
+    Hold({-4, 3}, 1.0f);
+    Up({-4, 3});
+    ASSERT_FLOAT_EQ(lid(), 1);
 
     Cup* dry = NewCup("Dry", {-4, 0, 0}, {"milk"}, false);
-    Drag(dry, {{3, -0.2f}});
+    Drag(dry, {{3, -0.2f}}, true);
+    Hold({3, -0.2f}, 0.25f);
     EXPECT_EQ(near->eaten.size(), 1u) << "an empty cup does nothing over a mouth";
+    EXPECT_FLOAT_EQ(lid(), 1.3f) << "but still lifts the lid";
+    Up({-4, 3});
 }
 
 TEST_F(CupFoodTest, ACupWithAHeadEffectShowsItOnTheDrinkersHeadHalfASecondLater) {
