@@ -9,12 +9,18 @@
 #include "engine/tween/Tween.h"
 #include "frame/MyConst.h"
 #include "frame/MyHelper.h"
+#include "frame/AudioManager.h"
+#include "frame/DontDestory.h"
+#include "frame/GameObjectPool.h"
+#include "frame/MyUtil.h"
 #include "play/CharaVessel.h"
+#include "play/FoodTitle.h"
 #include "play/Goods.h"
 #include "play/IChara.h"
 #include "play/ICharaVesselPar.h"
 #include "play/MyGlobal.h"
 #include "play/SpineQQVessel.h"
+#include "play/SpoonItem.h"
 #include "play/Vessel.h"
 
 using engine::Vector2;
@@ -45,6 +51,15 @@ float ClampOnRange(float x, float minX, float maxX, float half) {
 
 engine::Tween MoveYOn(engine::Transform* tf, bool local, float to, float duration) {
     return local ? engine::tween::LocalMoveY(tf, to, duration) : engine::tween::MoveY(tf, to, duration);
+}
+
+// Nearest the camera first; entries of destroyed objects last.
+template <class T>
+void SortByDepth(std::vector<engine::Ref<T>>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const engine::Ref<T>& a, const engine::Ref<T>& b) {
+        if (!a || !b) return a && !b;
+        return a->transform()->position().z < b->transform()->position().z;
+    });
 }
 
 }  // namespace
@@ -263,7 +278,14 @@ void HitSth::HopY(Goods* goods, bool local, float top, float to, CallBack<> onEn
     });
 }
 
-engine::GameObject* HitSth::_HitHand_OnDrag(Toys*) { return nullptr; }
+engine::GameObject* HitSth::_HitHand_OnDrag(Goods*) { return nullptr; }
+
+engine::GameObject* HitSth::HandOrTrashOnDrag(Goods* goods) {
+    if (!goods) return nullptr;
+    engine::GameObject* arm = _HitHand_OnDrag(goods);
+    if (!arm && goods->canInTrash) _HitVessel_OnDrag(goods->This_Coll(), _MyTitleEnum::trash);
+    return arm;
+}
 
 void HitSth::_HitVessel_OnDrag(engine::Collider* coll, _MyTitleEnum title) {
     if (!coll) return;
@@ -275,7 +297,109 @@ void HitSth::_HitVessel_OnDrag(engine::Collider* coll, _MyTitleEnum title) {
     }
 }
 
-CharaVessel* HitSth::_HitMouth_OnDrag(SpoonItem*) { return nullptr; }
+CharaVessel* HitSth::_HitMouth_OnDrag(Goods* dragGoods) {
+    engine::Collider* box = dragGoods ? dragGoods->This_Coll() : nullptr;
+    auto it = DontDestory::AllCharaVesselDic.find(_MyTitleEnum::character_Mouth);
+    if (!box || it == DontDestory::AllCharaVesselDic.end()) return nullptr;
+    SortByDepth(it->second);
+    const engine::Bounds bounds = box->bounds();
+    for (const engine::Ref<CharaVessel>& ref : it->second) {
+        CharaVessel* mouth = ref.Get();
+        if (mouth && mouth->isActiveAndEnabled() && MyUtil::Contains_IgnoreZ(bounds, mouth->transform()->position()))
+            return mouth;
+    }
+    return nullptr;
+}
+
+CharaVessel* HitSth::_HitMouth_OnDrag(SpoonItem* spoon) {
+    return spoon ? _HitMouth_OnDrag(spoon->GetComponent<Goods>()) : nullptr;
+}
+
+std::vector<engine::Collider*> HitSth::_HitSthOnDrag(engine::Collider* coll, const std::vector<FoodEnum>& foodTitle) {
+    std::vector<engine::Collider*> out;
+    if (!coll) return out;
+    const engine::Bounds bounds = coll->bounds();
+    for (FoodEnum kind : foodTitle) {
+        auto it = DontDestory::AllFoodTitleColl.find(kind);
+        if (it == DontDestory::AllFoodTitleColl.end()) continue;
+        for (const engine::Ref<engine::Collider>& ref : it->second)
+            if (engine::Collider* c = ref.Get(); c && MyUtil::Intersects_IgnoreZ(bounds, c->bounds())) out.push_back(c);
+    }
+    return out;
+}
+
+bool HitSth::_CompoundFood(Goods* food_Goods, float, const std::map<FoodEnum, FoodEnum>& targetFood,
+                           engine::GameObject* foodEffect) {
+    if (targetFood.empty()) {
+        engine::LogInfo(kNoCompoundTarget);
+        return false;
+    }
+    engine::Collider* own = food_Goods ? food_Goods->This_Coll() : nullptr;
+    if (!own) return false;
+    for (auto& [kind, list] : DontDestory::AllFoodTitleColl) SortByDepth(list);
+    const engine::Bounds bounds = own->bounds();
+    engine::Collider* partner = nullptr;
+    FoodEnum result = FoodEnum::other;
+    for (const auto& [kind, made] : targetFood) {
+        auto it = DontDestory::AllFoodTitleColl.find(kind);
+        if (it == DontDestory::AllFoodTitleColl.end()) continue;
+        for (const engine::Ref<engine::Collider>& ref : it->second) {
+            engine::Collider* c = ref.Get();
+            if (!c || c == own || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
+            FoodTitle* title = c->gameObject()->GetComponent<FoodTitle>();
+            if (!title || !title->canComplate || !MyUtil::Intersects_IgnoreZ(bounds, c->bounds())) continue;
+            partner = c;
+            result = made;
+            break;
+        }
+        if (partner) break;
+    }
+    if (!partner) return false;
+
+    engine::LogInfo(partner->gameObject()->name() + "***" + food_Goods->gameObject()->name());
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundType::compoundFood);
+    engine::Transform* partnerTf = partner->transform();
+    const Vector3 at = partnerTf->position();
+    food_Goods->SetCanDrag(false);
+    food_Goods->move_Tween.Kill();
+    food_Goods->move_Tween = engine::tween::Move(food_Goods->transform(), at, 0.2f);
+    GameObjectPool* pool = GameObjectPool::Instance();
+    MyGlobal* global = MyGlobal::Instance();
+    if (foodEffect && pool)
+        pool->CreateObject(foodEffect->name(), foodEffect, at, engine::Quaternion::Identity(),
+                           global ? global->ActiveScene_Tf() : nullptr);
+    Goods* partnerGoods = partner->gameObject()->GetComponent<Goods>();
+    const Vector3 partnerScale = partnerTf->localScale();
+    const int partnerOrder = partnerGoods ? partnerGoods->ThisSortingOrder() : 0;
+    if (partnerGoods) {
+        partnerGoods->scaleTween.Kill();
+        partnerGoods->scaleTween = engine::tween::Scale(partnerTf, {0, 0, 0}, 0.2f);
+    } else {
+        engine::tween::Scale(partnerTf, {0, 0, 0}, 0.2f);
+    }
+    engine::Ref<Goods> food(food_Goods), other(partnerGoods);
+    engine::Ref<engine::GameObject> parent(partnerTf->parent() ? partnerTf->parent()->gameObject() : nullptr);
+    food_Goods->scaleTween.Kill();
+    food_Goods->scaleTween = engine::tween::Scale(food_Goods->transform(), {0, 0, 0}, 0.2f);
+    food_Goods->scaleTween.OnComplete([food, other, parent, at, partnerScale, partnerOrder, result] {
+        GameObjectPool* pool = GameObjectPool::Instance();
+        MyGlobal* global = MyGlobal::Instance();
+        engine::GameObject* made = nullptr;
+        if (pool && global && global->myFood.count(result))
+            made = pool->CreateObject(std::string(engine::EnumName(result)), global->myFood[result].Get(),
+                                      at - Vector3{0, 0, 0.01f}, engine::Quaternion::Identity(),
+                                      parent ? parent->transform() : nullptr);
+        if (made) {
+            made->transform()->SetLocalScale(partnerScale);
+            if (auto* g = made->GetComponent<Goods>()) g->SetThisSortingOrder(partnerOrder);
+        } else {
+            engine::LogWarning(std::string("no food template for ") + std::string(engine::EnumName(result)));
+        }
+        if (food) food->RebuildAndInVessel();
+        if (other) other->RebuildAndInVessel();
+    });
+    return true;
+}
 
 void HitSth::RebuildAnim_JustScale(Goods* goods, CallBack<> onComplete) {
     if (!goods) return;

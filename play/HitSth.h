@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "frame/CallBack.h"
 #include "frame/MonoSingleton.h"
+#include "play/FoodEnum.h"
 #include "play/_MyTitleEnum.h"
 
 class CharaVessel;
@@ -22,6 +23,8 @@ class Vessel;
 
 class HitSth : public MonoSingleton<HitSth> {
 public:
+    // Logged when a food with no partner kinds is offered for combining.
+    static constexpr const char* kNoCompoundTarget = "没有要合成的目标";
     // Reach of each body-part kind, in world units.
     static inline const std::map<_MyTitleEnum, float> hitCharaVesselDis{
         {_MyTitleEnum::characters_Tou, 0.9f},  {_MyTitleEnum::character_Mouth, 0.7f},
@@ -58,12 +61,26 @@ public:
     static void FallY(Goods* goods, bool local, float to, float duration, CallBack<> onEnd = {});
     static void HopY(Goods* goods, bool local, float top, float to, CallBack<> onEnd = {});
 
-    // The arm a dragged toy hovers over, lifted; none when there is none.
-    engine::GameObject* _HitHand_OnDrag(Toys* goods);
+    // The arm a dragged item hovers over, lifted; none when there is none.
+    engine::GameObject* _HitHand_OnDrag(Goods* goods);
+    // The hand hover, then the trash hover when no arm is under the item and
+    // it may go in the trash; the arm, or none.
+    engine::GameObject* HandOrTrashOnDrag(Goods* goods);
     // The drag-over signal to every container of the kind straight below.
     void _HitVessel_OnDrag(engine::Collider* coll, _MyTitleEnum title);
-    // A mouth under the spoon that accepts its food; none when there is none.
+    // The nearest usable mouth whose point lies inside the dragged item's
+    // bounds; none when there is none. Reorders the mouth registry by depth.
+    // Mouths refusing a food kind come with the mouths themselves.
+    CharaVessel* _HitMouth_OnDrag(Goods* dragGoods);
+    // The same for the item the spoon is on.
     CharaVessel* _HitMouth_OnDrag(SpoonItem* spoon);
+    // The registered food colliders of the listed kinds that overlap coll in
+    // x and y, kind by kind; one listed under two kinds comes twice.
+    std::vector<engine::Collider*> _HitSthOnDrag(engine::Collider* coll, const std::vector<FoodEnum>& foodTitle);
+    // Combines the food with the nearest touching partner of a kind in
+    // targetFood (partner kind to result kind); false when there is none.
+    bool _CompoundFood(Goods* food_Goods, float scale, const std::map<FoodEnum, FoodEnum>& targetFood,
+                       engine::GameObject* foodEffect);
 
     // 0.6 up at once, then grows from its current scale to its start scale in 0.5 s.
     void RebuildAnim_JustScale(Goods* goods, CallBack<> onComplete = {});

@@ -3,10 +3,17 @@
 #include "characters/Character.h"
 #include "characters/CharacterPoint.h"
 #include "characters/Registration.h"
+#include "engine/asset/Operations.h"
 #include "engine/asset/Registry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/Back_Btn.h"
 #include "frame/ExposeSingleton.h"
+#include "play/BathTub.h"
 #include "play/CamCtrl.h"
+#include "play/CanInWater_Vessel.h"
+#include "play/Cup.h"
+#include "play/Cup_HeadEffect.h"
+#include "play/Food.h"
 #include "play/DragMoveCam.h"
 #include "play/FoodTitle.h"
 #include "play/Goods.h"
@@ -27,6 +34,7 @@
 #include "play/TouchFrame.h"
 #include "play/TouchItem.h"
 #include "play/Toys.h"
+#include "play/Trash.h"
 #include "play/CharaVessel.h"
 #include "play/MyTitle.h"
 #include "play/SpineQQVessel.h"
@@ -178,15 +186,55 @@ void RegisterPlayCore() {
         .Method("SetVesselCanUse", &Vessel::SetVesselCanUse);
     RegisterComponent<CharaVessel>("CharaVessel").Base<Vessel>();
     RegisterComponent<SpineQQVessel>("SpineQQVessel").Base<Vessel>();
-    RegisterComponent<WaterVessel>("WaterVessel").Base<Vessel>();
     RegisterComponent<isHandVessel>("isHandVessel");
     RegisterComponent<SpoonItem>("SpoonItem").Field("IsSoup", &SpoonItem::IsSoup);
+    // Cups, food, the trash can and water.
+    RegisterComponent<FoodTitle>("FoodTitle")
+        .Field("foodType", &FoodTitle::foodType)
+        .Field("canComplate", &FoodTitle::canComplate)
+        .Field("foodColor", &FoodTitle::foodColor);
+    RegisterComponent<Cup>("Cup")
+        .Base<Goods>()
+        .Field("isEmpty", &Cup::isEmpty)
+        .Field("hand_Tf", &Cup::hand_Tf)
+        .Method("SetEmpty", &Cup::SetEmpty);
+    RegisterComponent<Cup_HeadEffect>("Cup_HeadEffect").Base<Cup>().Field("effect", &Cup_HeadEffect::effect);
+    RegisterComponent<Food>("Food")
+        .Base<Goods>()
+        .Field("hand_Tf", &Food::hand_Tf)
+        .Field("startColor", &Food::startColor)
+        .Field("canRebuild_Trash_Eat", &Food::canRebuild_Trash_Eat)
+        .Field("onFoodRebuild", &Food::onFoodRebuild);
+    // The tint a food carries, for runs that look at it from outside.
+    engine::ExposeOperations<Food>("Food")
+        .ReadableFn("waterLine",
+                    [](Food& f) {
+                        return f.mpb() ? engine::Json(f.mpb()->GetFloat(WaterVessel::kMaskThreshold)) : engine::Json();
+                    })
+        .ReadableFn("spriteShader", [](Food& f) {
+            auto* sr = f.GetComponent<engine::SpriteRenderer>();
+            return sr && sr->sharedMaterial() ? sr->sharedMaterial()->shaderName() : std::string();
+        });
+    RegisterComponent<Trash>("Trash").Base<Vessel>().Field("gaizi", &Trash::gaizi);
+    RegisterComponent<WaterVessel>("WaterVessel")
+        .Base<Vessel>()
+        .Field("waterDeep", &WaterVessel::waterDeep)
+        .Field("maskColor", &WaterVessel::maskColor)
+        .Field("blendAlpha", &WaterVessel::blendAlpha)
+        .Field("onInWater", &WaterVessel::onInWater);
+    RegisterComponent<CanInWater_Vessel>("CanInWater_Vessel")
+        .Base<Vessel>()
+        .Field("parentGoods", &CanInWater_Vessel::parentGoods);
+    RegisterComponent<BathTub>("BathTub")
+        .Field("bubble_Part", &BathTub::bubble_Part)
+        .Field("water_Part", &BathTub::water_Part)
+        .Field("vessel", &BathTub::vessel)
+        .Field("pentou", &BathTub::pentou);
     RegisterComponent<HitSth>("HitSth");
     RegisterComponent<MyGroundLine>("MyGroundLine");
     // The start routine creates the character tray from its template.
     RegisterTray();
     // Placeholders of classes whose behaviour lands later; scenes may already name them.
-    RegisterComponent<FoodTitle>("FoodTitle").Field("foodType", &FoodTitle::foodType);
     RegisterComponent<Character>("Character");
     RegisterComponent<CharacterPoint>("CharacterPoint");
     RegisterComponent<Back_Btn>("Back_Btn")

@@ -15,8 +15,7 @@ void Toys::Reset() {
 void Toys::ToHitVesselOnDrag() {
     HitSth* hit = This_HitSth();
     if (!hit) return;
-    hand_Tf = hit->_HitHand_OnDrag(this);
-    if (!hand_Tf && canInTrash) hit->_HitVessel_OnDrag(This_Coll(), _MyTitleEnum::trash);
+    hand_Tf = hit->HandOrTrashOnDrag(this);
     SpoonItem* spoon = GetComponent<SpoonItem>();
     if (spoon && spoon->IsSoup)
         if (CharaVessel* mouth = hit->_HitMouth_OnDrag(spoon)) {
