@@ -17,7 +17,13 @@
 #include "play/DragMoveCam.h"
 #include "play/FoodTitle.h"
 #include "play/Goods.h"
+#include "play/GlobalHint.h"
+#include "play/HintRoll.h"
 #include "play/HitSth.h"
+#include "play/LToolsClue_Panel.h"
+#include "play/LToolsHint.h"
+#include "play/LToolsHint_Book.h"
+#include "play/LToolsHint_Book_Page.h"
 #include "play/MoveBg.h"
 #include "play/MoveCam.h"
 #include "play/MyCollButton.h"
@@ -272,4 +278,58 @@ void RegisterPlayCore() {
         .Field("canMoveCam", &CamCtrl::canMoveCam)
         .Field("ldTf", &CamCtrl::ldTf)
         .Field("ruTf", &CamCtrl::ruTf);
+
+    // Hint pop-ups and the hint book.
+    RegisterComponent<GlobalHint>("GlobalHint")
+        .Field("darkMask_Img", &GlobalHint::darkMask_Img)
+        .Field("hintObjs", &GlobalHint::hintObjs)
+        .Field("canClick", &GlobalHint::canClick);
+    ExposeSingleton<GlobalHint>("GlobalHint")
+        .Op("ShowHint", [](GlobalHint& g, bool isShow, GlobalHint::HintType type) { g.ShowHint(isShow, type); })
+        .Op("ShowHint", [](GlobalHint& g, bool isShow, GlobalHint::HintType type,
+                           engine::Color colour) { g.ShowHint(isShow, type, colour); })
+        .Readable("canClick", &GlobalHint::canClick)
+        .Readable("showedObj", &GlobalHint::showedObj)
+        .Readable("startDarkMaskColor", &GlobalHint::startDarkMaskColor);
+    RegisterComponent<HintRoll>("HintRoll")
+        .Field("hintType", &HintRoll::hintType)
+        .Field("isBgDark", &HintRoll::isBgDark)
+        .Method("ShowHint", &HintRoll::ShowHint);
+    RegisterComponent<LToolsHint>("LToolsHint")
+        .Field("close_Btn", &LToolsHint::close_Btn)
+        .Field("bg_Img", &LToolsHint::bg_Img)
+        .Field("pageInfos", &LToolsHint::pageInfos)
+        .Field("lToolsHint_Book", &LToolsHint::lToolsHint_Book)
+        .Field("lToolsHint_Panel", &LToolsHint::lToolsHint_Panel)
+        .Field("adSpr_zh", &LToolsHint::adSpr_zh)
+        .Field("adSpr_en", &LToolsHint::adSpr_en)
+        .Field("leftPageIndex", &LToolsHint::leftPageIndex)
+        .Field("openPanelTimes", &LToolsHint::openPanelTimes)
+        .Method("OpenPanel_Click", &LToolsHint::OpenPanel_Click)
+        .Method("OpenPanel", &LToolsHint::OpenPanel)
+        .Method("closePanel", &LToolsHint::closePanel);
+    ExposeSingleton<LToolsHint>("LToolsHint")
+        .Op("OpenPanel_Click", &LToolsHint::OpenPanel_Click)
+        .Op("closePanel", &LToolsHint::closePanel)
+        .Readable("openPanelTimes", &LToolsHint::openPanelTimes)
+        .Readable("leftPageIndex", &LToolsHint::leftPageIndex);
+    RegisterComponent<LToolsHint_Book>("LToolsHint_Book")
+        .Field("pages", &LToolsHint_Book::pages)
+        .Field("left_Btn", &LToolsHint_Book::left_Btn)
+        .Field("right_Btn", &LToolsHint_Book::right_Btn)
+        .Method("ChangePage", &LToolsHint_Book::ChangePage);
+    engine::ExposeOperations<LToolsHint_Book>("LToolsHint_Book").Op("ChangePage", &LToolsHint_Book::ChangePage);
+    RegisterComponent<LToolsHint_Book_Page>("LToolsHint_Book_Page")
+        .Field("watchAd_Btn", &LToolsHint_Book_Page::watchAd_Btn)
+        .Field("lImg", &LToolsHint_Book_Page::lImg)
+        .Field("lText", &LToolsHint_Book_Page::lText)
+        .Field("imgIndex", &LToolsHint_Book_Page::imgIndex)
+        .Method("UpdatePage", &LToolsHint_Book_Page::UpdatePage)
+        .Method("WatchAd_Click", &LToolsHint_Book_Page::WatchAd_Click);
+    RegisterComponent<LToolsClue_Panel>("LToolsClue_Panel")
+        .Field("rImg", &LToolsClue_Panel::rImg)
+        .Field("close_Btn", &LToolsClue_Panel::close_Btn)
+        .Field("hintPanel", &LToolsClue_Panel::hintPanel)
+        .Method("ShowHint", &LToolsClue_Panel::ShowHint)
+        .Method("HideHint", &LToolsClue_Panel::HideHint);
 }
