@@ -101,6 +101,7 @@ struct DropCase {
     std::vector<Box> boxes;
     bool groundAbove;  // a ground line between the drop point and the containers
     const char* takenBy;  // "" when the tool flies back
+    Vector2 drop{2, 0.5f};  // where the finger lets go, in world units
 };
 
 const DropCase kDrops[] = {
@@ -113,6 +114,9 @@ const DropCase kDrops[] = {
     {"at the point without room: back, even with one below", {{_MyTitleEnum::Apple, {2, 0, 0}, {2, 2}, 0, false},
                                                                {_MyTitleEnum::Apple, {2, -3, 0}, {2, 1}, 1, false}}, false, ""},
     {"below the ground line", {{_MyTitleEnum::Apple, {2, -4, 0}, {2, 1}, 1, false}}, true, ""},
+    // The view ends at y -5.4: the drop is tested 0.2 above that edge.
+    {"let go below the view", {{_MyTitleEnum::Apple, {2, -5.1f, 0}, {2, 0.3f}, 1, false}}, false, "B0", {2, -6.5f}},
+    {"let go past the view's right edge", {{_MyTitleEnum::Apple, {9.5f, 0, 0}, {0.6f, 2}, 1, false}}, false, "B0", {11, 0.5f}},
 };
 
 class ToolDropTest : public ToolsWorld, public ::testing::WithParamInterface<DropCase> {};
@@ -139,7 +143,7 @@ TEST_P(ToolDropTest, ADraggedOutToolFitsOnlyItsOwnKindElseItFliesBack) {
     Frame();
     engine::Trace::Get().Clear();
 
-    DragRow(LToolsEnum::Apple, 200, Px(2, 0.5f));
+    DragRow(LToolsEnum::Apple, 200, Px(c.drop.x, c.drop.y));
     Seconds(0.5f);
     const bool taken = *c.takenBy != 0;
     ToyCollect* placed = nullptr;
@@ -212,6 +216,25 @@ TEST_F(ToolsBarTest, ATapOnAScrollThatNamesNoHintLogsAndDoesNothingElse) {
     Touch(0, TouchPhase::Ended, at);
     EXPECT_EQ(asked, 0);
     EXPECT_TRUE(Logged(LToolItem::kNoHintType, engine::LogLevel::Error));
+}
+
+TEST_F(ToolsBarTest, APressOverTheBackButtonLeavesTheRowToIt) {
+    SetState(LToolsEnum::Apple, LToolStatesEnum::IsUsing);
+    Bar();
+    Open();
+    Obj("Left", LocRoot()->gameObject())->transform()->SetPosition({-30, 0, 0});
+    MoveCam::Instance()->SetCanUse(true);
+    LToolItem* row = Row(LToolsEnum::Apple);
+    Vector2 at = ScreenOf(row->transform());
+    Ui("Back_Btn", at, {60, 60});
+    Touch(0, TouchPhase::Began, at);
+    EXPECT_TRUE(row->isHitUI);
+    EXPECT_FALSE(row->toy_TC);
+    EXPECT_TRUE(MoveCam::Instance()->canUse);
+    Touch(0, TouchPhase::Moved, {at.x + 300, at.y});
+    Touch(0, TouchPhase::Ended, {at.x + 300, at.y});
+    EXPECT_EQ(bar->ShownTools(), Tools{LToolsEnum::Apple});
+    EXPECT_FLOAT_EQ(row->transform()->localScale().x, 1);
 }
 
 TEST_F(ToolsBarTest, TheBarClosesItself10SecondsAfterTheLastTouchOrChange) {
