@@ -248,6 +248,11 @@ TEST_F(ToolsBarTest, TheBarClosesItself10SecondsAfterTheLastTouchOrChange) {
     bar->PutInBar(LToolsEnum::Seed);
     Seconds(9);
     EXPECT_TRUE(bar->isOpen);
+    // So does a touch on the bar away from its rows.
+    Touch(0, TouchPhase::Began, {100, 150});
+    Touch(0, TouchPhase::Ended, {100, 150});
+    Seconds(9);
+    EXPECT_TRUE(bar->isOpen);
     Seconds(1.5f);
     EXPECT_FALSE(bar->isOpen);
     EXPECT_NEAR(bar->AnchoredX(), 0, 1e-3);
@@ -311,6 +316,16 @@ TEST_F(ToolsBarTest, ARowLeavesTheBarWhenItsToolIsNoLongerInIt) {
     MyEvent::Instance()->_UpdateShow_ToyCollInScene(LToolsEnum::Patchment);
     EXPECT_EQ(bar->ShownTools(), Tools{LToolsEnum::Apple});
     EXPECT_FALSE(row->gameObject()->activeSelf()) << "back in the pool";
+    // Location code can also hand a row back, or take it off the bar and keep it.
+    engine::Ref<LToolItem> apple = Row(LToolsEnum::Apple);
+    bar->PutOutBar(LToolsEnum::Apple);
+    EXPECT_TRUE(bar->ShownTools().empty());
+    EXPECT_TRUE(apple->gameObject()->activeSelf());
+    EXPECT_EQ(apple->transform()->parent(), nullptr);
+    bar->PutInBar(LToolsEnum::Apple);
+    bar->DestroyLtoolItem(LToolsEnum::Apple);
+    EXPECT_TRUE(bar->ShownTools().empty());
+    bar->DestroyLtoolItem(LToolsEnum::Apple);
 }
 
 }  // namespace
