@@ -247,6 +247,13 @@ void RegisterPlayCore() {
         .Field("closeBtn_Spr", &LToolsBar::closeBtn_Spr)
         .Field("isOpen", &LToolsBar::isOpen)
         .Field("lToolItemHeight", &LToolsBar::lToolItemHeight)
+        .Field("openClose_Btn", &LToolsBar::openClose_Btn)
+        .Field("openCloseBtn_Img", &LToolsBar::openCloseBtn_Img)
+        .Field("scrollRect", &LToolsBar::scrollRect)
+        .Field("toolsInLBar", &LToolsBar::toolsInLBar)
+        .Field("toy", &LToolsBar::toy)
+        .Field("content", &LToolsBar::content)
+        .Field("this_Coll", &LToolsBar::this_Coll)
         .Method("PutInBar", &LToolsBar::PutInBar)
         .Method("PutOutBar", &LToolsBar::PutOutBar)
         .Method("ShowHideLToolBan", &LToolsBar::ShowHideLToolBan);
@@ -267,7 +274,12 @@ void RegisterPlayCore() {
         .Field("toolsEnum", &LToolItem::toolsEnum)
         .Field("canDrag", &LToolItem::canDrag)
         .Field("lTool_Img", &LToolItem::lTool_Img)
-        .Field("lTool_Text", &LToolItem::lTool_Text);
+        .Field("lTool_Text", &LToolItem::lTool_Text)
+        .Field("toy_TC", &LToolItem::toy_TC)
+        .Field("startTouchPos", &LToolItem::startTouchPos)
+        .Field("touchPos", &LToolItem::touchPos)
+        .Field("isDragOut", &LToolItem::isDragOut)
+        .Field("isHitUI", &LToolItem::isHitUI);
     RegisterComponent<ToyCollect>("ToyCollect").Base<Goods>().Field("lToolsEnum", &ToyCollect::lToolsEnum);
     RegisterComponent<Move_Star>("Move_Star")
         .Field("speed", &Move_Star::speed)
