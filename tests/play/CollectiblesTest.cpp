@@ -102,6 +102,21 @@ TEST_F(CollectiblesTest, AToolUsedDuringTheFlightGetsNoRow) {
     EXPECT_TRUE(bar->ShownTools().empty());
 }
 
+TEST_F(CollectiblesTest, LeavingTheLocationHaltsTheFlightUntilItIsShownAgain) {
+    Bar();
+    ToyCollectInScene* apple = Collectible<ToyCollectInScene>("ApplePic", LToolsEnum::Apple, {3, -2, 0});
+    Frame();
+    apple->TMouseDown();
+    Seconds(1.2f);
+    EnterAndStep(SceneNameType::SelectRoom);
+    Seconds(3);
+    EXPECT_TRUE(bar->ShownTools().empty());
+    EXPECT_EQ(State(LToolsEnum::Apple), LToolStatesEnum::IsUsing) << "the record already has it";
+    EnterAndStep(SceneNameType::ElvesHole);
+    Seconds(1.5f);
+    EXPECT_EQ(bar->ShownTools(), Tools{LToolsEnum::Apple});
+}
+
 struct StartCase {
     LToolStatesEnum state;
     bool shown;

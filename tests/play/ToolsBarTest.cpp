@@ -85,6 +85,7 @@ TEST_F(ToolsBarTest, OnlyADragOfMoreThan150PixelsRightTakesTheToolOut) {
         // Dropped where nothing of its kind is, the tool flies back into the bar.
         EXPECT_EQ(bar->ShownTools(), Tools{LToolsEnum::Apple});
         EXPECT_EQ(State(LToolsEnum::Apple), LToolStatesEnum::IsUsing);
+        EXPECT_FLOAT_EQ(Row(LToolsEnum::Apple)->transform()->localScale().x, 1) << "the row shows at full size";
     }
 }
 
