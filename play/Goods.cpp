@@ -156,28 +156,8 @@ void Goods::HitVessel(engine::Vector2 rayOrigin) {
     engine::Vector2 origin = global ? global->Fit_InScene(this, {rayOrigin.x, rayOrigin.y, 0}) : rayOrigin;
     // Still at its lifted size: compare the resting size.
     engine::Vector3 size = box ? box->bounds().size() / MyConst::dragScale : engine::Vector3{};
-    std::vector<Vessel*> own = gameObject()->GetComponentsInChildren<Vessel>();
-    auto fits = [&](const Vessel* v) {
-        return std::find(hitTitles.begin(), hitTitles.end(), v->Mytitle) != hitTitles.end() &&
-               std::find(own.begin(), own.end(), v) == own.end();
-    };
-
     std::vector<Vessel*> direct, below;
-    bool groundMet = false;
-    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(origin, {0, -1})) {
-        engine::Collider2D* coll = hit.collider.Get();
-        if (!coll) continue;
-        if (coll->gameObject()->name() == MyGroundLine::kGroundLineName) groundMet = true;
-        Vessel* v = coll->gameObject()->GetComponent<Vessel>();
-        if (!v || !v->enabled() || !fits(v)) continue;
-        if (std::any_of(wasInVessels.begin(), wasInVessels.end(), [&](const auto& r) { return r.Get() == coll; }))
-            continue;
-        engine::Collider2D* first = v->This_Coll();
-        engine::Vector3 vSize = first ? first->bounds().size() : engine::Vector3{};
-        if ((v->limitWidth && vSize.x < size.x) || (v->limitHeight && vSize.y < size.y)) continue;
-        bool atPoint = hit.distance < 0.01f;
-        if (!groundMet || atPoint) (atPoint ? direct : below).push_back(v);
-    }
+    FindVessels(origin, size, direct, below);
     const engine::Vector3 dropPos{origin.x, origin.y, 0};
     for (auto kind = hitTitles.rbegin(); kind != hitTitles.rend() && !direct.empty(); ++kind)
         for (Vessel* v : direct)
@@ -193,6 +173,30 @@ void Goods::HitVessel(engine::Vector2 rayOrigin) {
         }
     }
     DropInGroundLine(origin);
+}
+
+void Goods::FindVessels(engine::Vector2 origin, engine::Vector3 minSize, std::vector<Vessel*>& direct,
+                        std::vector<Vessel*>& below) {
+    std::vector<Vessel*> own = gameObject()->GetComponentsInChildren<Vessel>();
+    auto fits = [&](const Vessel* v) {
+        return std::find(hitTitles.begin(), hitTitles.end(), v->Mytitle) != hitTitles.end() &&
+               std::find(own.begin(), own.end(), v) == own.end();
+    };
+    bool groundMet = false;
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(origin, {0, -1})) {
+        engine::Collider2D* coll = hit.collider.Get();
+        if (!coll) continue;
+        if (coll->gameObject()->name() == MyGroundLine::kGroundLineName) groundMet = true;
+        Vessel* v = coll->gameObject()->GetComponent<Vessel>();
+        if (!v || !v->enabled() || !fits(v)) continue;
+        if (std::any_of(wasInVessels.begin(), wasInVessels.end(), [&](const auto& r) { return r.Get() == coll; }))
+            continue;
+        engine::Collider2D* first = v->This_Coll();
+        engine::Vector3 vSize = first ? first->bounds().size() : engine::Vector3{};
+        if ((v->limitWidth && vSize.x < minSize.x) || (v->limitHeight && vSize.y < minSize.y)) continue;
+        bool atPoint = hit.distance < 0.01f;
+        if (!groundMet || atPoint) (atPoint ? direct : below).push_back(v);
+    }
 }
 
 void Goods::DropInGroundLine(engine::Vector2 rayOrigin) {

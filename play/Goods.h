@@ -109,6 +109,11 @@ public:
     // The drop test from a point; ends in a container or on the ground.
     virtual void HitVessel(engine::Vector2 rayOrigin);
     virtual void DropInGroundLine(engine::Vector2 rayOrigin);
+    // The containers of the item's kinds under a drop point, in hit order:
+    // those right at it, and those below it down to the ground line. One
+    // that limits its width or height is passed over when smaller than minSize.
+    void FindVessels(engine::Vector2 origin, engine::Vector3 minSize, std::vector<Vessel*>& direct,
+                     std::vector<Vessel*>& below);
     virtual void OutVessel(bool clearWasVessel);
     virtual void OutVesselAnim();
     // The respawn after a trash can swallowed the item, or after eating.

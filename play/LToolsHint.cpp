@@ -5,6 +5,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "play/LToolsHint_Book.h"
 #include "play/LToolsHint_Book_Page.h"
+#include "play/LtoolGlobal.h"
 #include "services/AdMobInterstitialAds.h"
 #include "services/MyFlurry.h"
 
@@ -31,6 +32,10 @@ void LToolsHint::SetToolNames(ToolNamesFn fn) { ToolNamesSlot() = std::move(fn);
 LToolsHint::ToolNames LToolsHint::NamesOf(LToolsEnum tool) {
     if (const ToolNamesFn& fn = ToolNamesSlot())
         if (std::optional<ToolNames> names = fn(tool)) return *names;
+    if (LtoolGlobal* table = LtoolGlobal::LiveInstance()) {
+        const LtoolGlobal::LtoolProp& prop = table->Prop(tool);
+        return {prop.name_zh, prop.name_en};
+    }
     const std::string member(engine::EnumName(tool));
     return {member, member};
 }

@@ -47,8 +47,8 @@ public:
         std::string name_zh, name_en;
     };
     using ToolNamesFn = std::function<std::optional<ToolNames>(LToolsEnum)>;
-    // Installed by the quest-item table; a tool it does not know (or none
-    // installed) shows its member name.
+    // The installed lookup first, then the quest-item table when one is
+    // live; without either a tool shows its member name.
     static void SetToolNames(ToolNamesFn fn);
     static ToolNames NamesOf(LToolsEnum tool);
     // The panel a book part lies in, else the scene's one.

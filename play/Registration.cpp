@@ -24,6 +24,11 @@
 #include "play/LToolsHint.h"
 #include "play/LToolsHint_Book.h"
 #include "play/LToolsHint_Book_Page.h"
+#include "play/LToolItem.h"
+#include "play/LToolTarget.h"
+#include "play/LToolsBar.h"
+#include "play/LtoolGlobal.h"
+#include "play/Move_Star.h"
 #include "play/MoveBg.h"
 #include "play/MoveCam.h"
 #include "play/MyCollButton.h"
@@ -39,14 +44,19 @@
 #include "play/SceneProperty.h"
 #include "play/TouchFrame.h"
 #include "play/TouchItem.h"
+#include "play/ToyCollect.h"
+#include "play/ToyCollectInScene.h"
+#include "play/ToyCollectInSceneBtn.h"
 #include "play/Toys.h"
 #include "play/Trash.h"
+#include "play/itemEnable.h"
 #include "play/CharaVessel.h"
 #include "play/MyTitle.h"
 #include "play/SpineQQVessel.h"
 #include "play/Vessel.h"
 #include "play/WaterVessel.h"
 #include "play/isHandVessel.h"
+#include "services/MyFlurry.h"
 #include "play/ScreenShot.h"
 #include "play/SpoonItem.h"
 
@@ -332,4 +342,78 @@ void RegisterPlayCore() {
         .Field("hintPanel", &LToolsClue_Panel::hintPanel)
         .Method("ShowHint", &LToolsClue_Panel::ShowHint)
         .Method("HideHint", &LToolsClue_Panel::HideHint);
+    // Quest items: the table, the toolbar and its rows, the dragged-out copy,
+    // collectibles and their targets.
+    RegisterComponent<LtoolGlobal>("LtoolGlobal")
+        .Field("textAsset", &LtoolGlobal::textAsset)
+        .Field("tSprs", &LtoolGlobal::tSprs)
+        .Field("sceneLToyHintObj", &LtoolGlobal::sceneLToyHintObj)
+        .Method("UsedLTool", &LtoolGlobal::UsedLTool);
+    RegisterComponent<LToolsBar>("LToolsBar")
+        .Field("lToolItenObj", &LToolsBar::lToolItenObj)
+        .Field("openBtn_Spr", &LToolsBar::openBtn_Spr)
+        .Field("closeBtn_Spr", &LToolsBar::closeBtn_Spr)
+        .Field("isOpen", &LToolsBar::isOpen)
+        .Field("lToolItemHeight", &LToolsBar::lToolItemHeight)
+        .Field("openClose_Btn", &LToolsBar::openClose_Btn)
+        .Field("openCloseBtn_Img", &LToolsBar::openCloseBtn_Img)
+        .Field("scrollRect", &LToolsBar::scrollRect)
+        .Field("toolsInLBar", &LToolsBar::toolsInLBar)
+        .Field("toy", &LToolsBar::toy)
+        .Field("content", &LToolsBar::content)
+        .Field("this_Coll", &LToolsBar::this_Coll)
+        .Method("PutInBar", &LToolsBar::PutInBar)
+        .Method("PutOutBar", &LToolsBar::PutOutBar)
+        .Method("ShowHideLToolBan", &LToolsBar::ShowHideLToolBan);
+    ExposeSingleton<LToolsBar>("LToolsBar")
+        .Op("PutInBar", &LToolsBar::PutInBar)
+        .Op("PutOutBar", &LToolsBar::PutOutBar)
+        .Op("DestroyLtoolItem", &LToolsBar::DestroyLtoolItem)
+        .Op("OpenCloseBan", &LToolsBar::OpenCloseBan)
+        .Op("ShowHideLToolBan", &LToolsBar::ShowHideLToolBan)
+        .Readable("isOpen", &LToolsBar::isOpen)
+        .ReadableFn("anchoredX", [](LToolsBar& b) { return b.AnchoredX(); })
+        .ReadableFn("tools", [](LToolsBar& b) {
+            engine::Json out = engine::Json::array();
+            for (LToolsEnum t : b.ShownTools()) out.push_back(std::string(engine::EnumName(t)));
+            return out;
+        });
+    RegisterComponent<LToolItem>("LToolItem")
+        .Field("toolsEnum", &LToolItem::toolsEnum)
+        .Field("canDrag", &LToolItem::canDrag)
+        .Field("lTool_Img", &LToolItem::lTool_Img)
+        .Field("lTool_Text", &LToolItem::lTool_Text)
+        .Field("toy_TC", &LToolItem::toy_TC)
+        .Field("startTouchPos", &LToolItem::startTouchPos)
+        .Field("touchPos", &LToolItem::touchPos)
+        .Field("isDragOut", &LToolItem::isDragOut)
+        .Field("isHitUI", &LToolItem::isHitUI);
+    RegisterComponent<ToyCollect>("ToyCollect").Base<Goods>().Field("lToolsEnum", &ToyCollect::lToolsEnum);
+    RegisterComponent<Move_Star>("Move_Star")
+        .Field("speed", &Move_Star::speed)
+        .Field("target_Tf", &Move_Star::target_Tf)
+        .Field("finishedDis", &Move_Star::finishedDis)
+        .Field("canMove", &Move_Star::canMove);
+    RegisterComponent<ToyCollectInScene>("ToyCollectInScene")
+        .Base<TouchItem>()
+        .Field("lToolsEnum", &ToyCollectInScene::lToolsEnum)
+        .Field("parentVessel", &ToyCollectInScene::parentVessel)
+        .Field("hintObj", &ToyCollectInScene::hintObj)
+        .Field("isUnLock", &ToyCollectInScene::isUnLock)
+        .Method("TMouseDown", &ToyCollectInScene::TMouseDown);
+    RegisterComponent<ToyCollectInSceneBtn>("ToyCollectInSceneBtn")
+        .Base<MyCollButton>()
+        .Field("lToolsEnum", &ToyCollectInSceneBtn::lToolsEnum)
+        .Field("parentVessel", &ToyCollectInSceneBtn::parentVessel)
+        .Field("hintObj", &ToyCollectInSceneBtn::hintObj)
+        .Method("TMouseDown", &ToyCollectInSceneBtn::TMouseDown);
+    RegisterComponent<itemEnable>("itemEnable")
+        .Field("lTool", &itemEnable::lTool)
+        .Field("EnanleEnum", &itemEnable::EnanleEnum)
+        .Field("hintObj", &itemEnable::hintObj);
+    // Runs that start in the game scene skip the title that starts analytics.
+    ExposeSingleton<MyFlurry>("MyFlurry").Op("InitFirebase", [](MyFlurry&) { MyFlurry::InitFirebase(); });
+    RegisterComponent<LToolTarget>("LToolTarget")
+        .Field("lTool", &LToolTarget::lTool)
+        .Field("onUsed", &LToolTarget::onUsed);
 }
