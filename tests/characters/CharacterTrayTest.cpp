@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "tests/characters/CharacterWorld.h"
+
+using engine::TouchPhase;
+using engine::Vector3;
+
+namespace {
+
+using CharacterTrayTest = CharacterWorld;
+
+struct RiseCase {
+    const char* what;
+    float rise;
+    bool out;
+};
+
+TEST_F(CharacterTrayTest, AFingerRisingAWholeUnitPullsTheCharacterOutWithItsVoiceOnce) {
+    const RiseCase cases[] = {{"just under a unit", 0.99f, false}, {"a whole unit", 1.0f, true}};
+    for (const RiseCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        engine::Trace::Get().Clear();
+        Character* shizi = Chara<Character>("Shizi", -3);
+        Touch(0, TouchPhase::Began, Px(-3, -4));
+        EXPECT_EQ(Face(shizi), "kaixin");
+        Touch(0, TouchPhase::Moved, Px(-3, -4 + k.rise));
+        EXPECT_EQ(shizi->canMove, k.out);
+        // Leaving the row waits for the next frame.
+        EXPECT_TRUE(InRow(shizi));
+        Touch(0, TouchPhase::Moved, Px(-3, -4 + k.rise));
+        Touch(0, TouchPhase::Moved, Px(-3, -4 + k.rise));
+        EXPECT_EQ(InRow(shizi), !k.out);
+        EXPECT_EQ(Plays("shizi"), k.out ? 1 : 0);
+        if (k.out) {
+            EXPECT_EQ(ParentName(shizi), "Main Camera");
+            EXPECT_FALSE(shizi->banshiChair->activeSelf());
+            EXPECT_FALSE(shizi->ignoreUI);
+        }
+        const std::vector<std::string> events = AnalyticsNames();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "人物点击_狮子"), 1);
+        Touch(0, TouchPhase::Ended, Px(-3, -4 + k.rise));
+        shizi->gameObject()->SetActive(false);
+        engine::object::Destroy(shizi->gameObject());
+        Frame();
+    }
+}
+
+TEST_F(CharacterTrayTest, PressedAndReleasedWithoutAPullItStaysInItsSlotAndRelaxes) {
+    Character* shizi = Chara<Character>("Shizi", -3);
+    Touch(0, TouchPhase::Began, Px(-3, -4));
+    Seconds(0.2f);
+    EXPECT_EQ(shizi->ThisSortingOrder(), 500);
+    Touch(0, TouchPhase::Ended, Px(-3, -4));
+    Seconds(0.2f);
+    EXPECT_TRUE(InRow(shizi));
+    EXPECT_FALSE(shizi->canMove);
+    EXPECT_EQ(Face(shizi), "moren");
+    EXPECT_EQ(shizi->ThisSortingOrder(), 0);
+    EXPECT_NEAR(shizi->transform()->localScale().x, 1, 1e-4);
+    EXPECT_NEAR(shizi->transform()->localPosition().x, -3, 1e-4);
+}
+
+TEST_F(CharacterTrayTest, ReleasedOverTheTrayItGoesBackElsewhereItDropsIntoTheLocation) {
+    GroundLine(-3);
+    Character* shizi = Chara<Character>("Shizi", -3);
+    Touch(0, TouchPhase::Began, Px(-3, -4));
+    for (float y : {-3.0f, -2.5f, -1.0f}) Touch(0, TouchPhase::Moved, Px(-3, y));
+    ASSERT_FALSE(InRow(shizi));
+    // Up in the location: it falls onto the ground line there.
+    Touch(0, TouchPhase::Ended, Px(-3, -1));
+    Seconds(1);
+    EXPECT_EQ(ParentName(shizi), "SelectRoom");
+    EXPECT_TRUE(shizi->canMove);
+    // Picked up again and let go over the tray: back into the row, seat shown.
+    Touch(1, TouchPhase::Began, Px(-3, shizi->transform()->position().y));
+    Touch(1, TouchPhase::Moved, Px(2, -4));
+    Touch(1, TouchPhase::Ended, Px(2, -4));
+    EXPECT_TRUE(InRow(shizi));
+    EXPECT_FALSE(shizi->canMove);
+    EXPECT_TRUE(shizi->ignoreUI);
+    EXPECT_TRUE(shizi->banshiChair->activeSelf());
+}
+
+struct SlotCase {
+    const char* what;
+    float worldX;
+    int siblingIndex;
+    float slotX;
+};
+
+TEST_F(CharacterTrayTest, BackInTheRowTheSlotFollowsTheNeighbourByWorldX) {
+    // Neighbours of width 1 at -2 and 2; the gap is 0.1.
+    const SlotCase cases[] = {
+        {"right of the last", 5, 2, 2.6f},
+        {"between the two", 0, 1, 1.4f},
+        {"left of the first", -5, 0, -2.6f},
+    };
+    Chara<Character>("Mao", -2);
+    Chara<Character>("Zhu", 2);
+    Character* shizi = Chara<Character>("Shizi", 6);
+    for (const SlotCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        shizi->PutInScene({k.worldX, 1, 0}, nullptr);
+        ASSERT_FALSE(InRow(shizi));
+        shizi->transform()->SetPosition({k.worldX, 1, 0});
+        shizi->PutInBanShi();
+        EXPECT_TRUE(InRow(shizi));
+        EXPECT_EQ(shizi->transform()->GetSiblingIndex(), k.siblingIndex);
+        EXPECT_NEAR(shizi->endPos.x, k.slotX, 1e-4);
+        EXPECT_NEAR(shizi->endPos.y, 0, 1e-4);
+        EXPECT_NEAR(shizi->transform()->rect()->anchoredPosition.x, k.slotX, 1e-4);
+    }
+}
+
+TEST_F(CharacterTrayTest, AloneInTheRowItSitsAtTheRowsOrigin) {
+    Character* shizi = Chara<Character>("Shizi", 3);
+    shizi->PutInScene({4, 1, 0}, nullptr);
+    shizi->PutInBanShi();
+    EXPECT_NEAR(shizi->transform()->localPosition().x, 0, 1e-4);
+    EXPECT_NEAR(shizi->endPos.x, 0, 1e-4);
+}
+
+struct SwingCase {
+    const char* what;
+    float dx, dy;
+    float lArm, rArm, lLeg, rLeg;
+};
+
+TEST_F(CharacterTrayTest, LimbsSwingWithTheDragWithinTheirLimits) {
+    const SwingCase cases[] = {
+        {"right by 0.1", 0.1f, 0, -10, -10, -8, -8},
+        {"fast up", 0, 1, 45, -45, 80, -80},
+        {"fast down", 0, -1, -90, 90, -80, 80},
+        {"left and up a little", -0.1f, 0.05f, 20, 0, 14.5f, 1.5f},
+    };
+    Character* shizi = Chara<Character>("Shizi", 0);
+    shizi->PutInScene({0, 0, 0}, nullptr);
+    for (const SwingCase& k : cases) {
+        SCOPED_TRACE(k.what);
+        Vector3 p = shizi->transform()->position();
+        shizi->last_V3 = {p.x, p.y};
+        shizi->transform()->SetPosition({p.x + k.dx, p.y + k.dy, p.z});
+        shizi->OnTouchDrag();
+        Seconds(0.3f);
+        EXPECT_NEAR(Z(shizi->lArm_Tf), k.lArm, 0.01);
+        EXPECT_NEAR(Z(shizi->rArm_Tf), k.rArm, 0.01);
+        EXPECT_NEAR(Z(shizi->LLeg_Tf), k.lLeg, 0.01);
+        EXPECT_NEAR(Z(shizi->RLeg_Tf), k.rLeg, 0.01);
+        shizi->transform()->SetPosition(p);
+    }
+}
+
+TEST_F(CharacterTrayTest, AHoldingArmAndLegsInADressStayStill) {
+    Character* shizi = Chara<Character>("Shizi", 0);
+    shizi->PutInScene({0, 0, 0}, nullptr);
+    shizi->lArm_Tf->transform()->SetLocalEulerAngles({0, 0, 30});
+    shizi->lArm_Hand->InVessel(NewToy("Toy", {0, 0, 0}));
+    shizi->clothesType = "dress";
+    shizi->last_V3 = {0, 0};
+    shizi->transform()->SetPosition({0, 1, 0});
+    shizi->OnTouchDrag();
+    Seconds(0.3f);
+    EXPECT_NEAR(Z(shizi->lArm_Tf), 30, 0.01);
+    EXPECT_NEAR(Z(shizi->rArm_Tf), -45, 0.01);
+    EXPECT_NEAR(Z(shizi->LLeg_Tf), 0, 0.01);
+    shizi->SitDown();
+    shizi->ResetLimbsRotate();
+    Seconds(0.6f);
+    EXPECT_NEAR(Z(shizi->lArm_Tf), 30, 0.01);
+    EXPECT_NEAR(Z(shizi->rArm_Tf), 0, 0.01);
+    EXPECT_NEAR(Z(shizi->LLeg_Tf), 0, 0.01);
+    EXPECT_NEAR(Z(shizi->RLeg_Tf), 0, 0.01);
+}
+
+TEST_F(CharacterTrayTest, AnItemPutInAHandInTheRowCannotBeTaken) {
+    Character* shizi = Chara<Character>("Shizi", 0);
+    Toys* toy = NewToy("Toy", {0, -4, 0});
+    shizi->rArm_Hand->InVessel(toy);
+    EXPECT_FALSE(toy->canTouch);
+    shizi->PutInScene({0, 0, 0}, nullptr);
+    EXPECT_TRUE(toy->canTouch);
+}
+
+TEST_F(CharacterTrayTest, LeavingAndEnteringALocationForcesAHeldCharacterDown) {
+    GroundLine(-3);
+    Character* shizi = Chara<Character>("Shizi", -3);
+    Touch(0, TouchPhase::Began, Px(-3, -4));
+    for (float y : {-3.0f, -2.0f, -1.0f}) Touch(0, TouchPhase::Moved, Px(-3, y));
+    MyEvent::Instance()->_StartLoadingScene();
+    EXPECT_EQ(TouchFrame::Instance()->fingerCount, 0);
+    EXPECT_EQ(ParentName(shizi), "SelectRoom");
+}
+
+}  // namespace
