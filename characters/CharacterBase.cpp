@@ -210,7 +210,8 @@ void CharacterBase::CollectCharaVessels() {
 }
 
 void CharacterBase::RegisterFoodColliders(bool add) {
-    for (FoodTitle* tag : gameObject()->GetComponentsInChildren<FoodTitle>()) {
+    // Switching off has already made the hierarchy inactive: look through it all.
+    for (FoodTitle* tag : gameObject()->GetComponentsInChildren<FoodTitle>(!add)) {
         auto& list = DontDestory::AllFoodTitleColl[tag->foodType];
         for (engine::Collider* c : tag->gameObject()->GetComponents<engine::Collider>()) {
             if (add) DontDestory::AddEntry(list, c);

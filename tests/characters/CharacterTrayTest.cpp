@@ -181,6 +181,31 @@ TEST_F(CharacterTrayTest, AnItemPutInAHandInTheRowCannotBeTaken) {
     EXPECT_TRUE(toy->canTouch);
 }
 
+// A hand that takes whatever is offered.
+class GrabbingHand : public CharaVessel {
+public:
+    bool CanInVessel(Goods*) override { return true; }
+};
+
+TEST_F(CharacterTrayTest, ACharacterDroppedOnAnotherIsNeverTakenByItsHand) {
+    GroundLine(-1);
+    Character* mao = Chara<Character>("Mao", 3);
+    GrabbingHand* grab = Obj("Grab", mao->gameObject())->AddComponent<GrabbingHand>();
+    grab->Mytitle = _MyTitleEnum::characters_hand;
+    mao->PutInScene({2, 0, 0}, nullptr);
+    Seconds(1);
+    Character* shizi = Chara<Character>("Shizi", -3);
+    Touch(0, TouchPhase::Began, Px(-3, -4));
+    for (float y : {-3.0f, -2.5f, -1.5f}) Touch(0, TouchPhase::Moved, Px(-3, y));
+    engine::Vector3 at = mao->transform()->position();
+    Touch(0, TouchPhase::Moved, Px(at.x, at.y));
+    Touch(0, TouchPhase::Ended, Px(at.x, at.y));
+    Seconds(1);
+    EXPECT_EQ(grab->itemCount, 0);
+    EXPECT_EQ(Holder(shizi), "");
+    EXPECT_EQ(ParentName(shizi), "SelectRoom");
+}
+
 TEST_F(CharacterTrayTest, LeavingAndEnteringALocationForcesAHeldCharacterDown) {
     GroundLine(-3);
     Character* shizi = Chara<Character>("Shizi", -3);

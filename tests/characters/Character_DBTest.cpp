@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "play/FoodTitle.h"
 #include "tests/characters/CharacterWorld.h"
 
 using engine::TouchPhase;
@@ -79,6 +84,71 @@ TEST_F(Character_DBTest, BodyPartsJoinTheRunWideRegistryOnceEach) {
         if (r && r->transform()->IsChildOf(db->transform())) ++mine;
     EXPECT_EQ(mine, 2);
     EXPECT_EQ(db->ChildCharaVesselDic()[_MyTitleEnum::characters_hand].size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+class BundledCharacterTest : public CharacterWorld {
+protected:
+    // The bundled template and the head's skeleton data, copied into this world's assets.
+    engine::GameObject* FromBundle(const std::string& name) {
+        for (const std::string& rel : {"Characters/" + name + ".prefab.json", std::string("Characters/Face.skel.json")}) {
+            std::ifstream in(std::string(PP_ASSETS_DIR) + "/Resources/" + rel);
+            std::ostringstream text;
+            text << in.rdbuf();
+            std::filesystem::path p = dir / "Resources" / rel;
+            std::filesystem::create_directories(p.parent_path());
+            std::ofstream(p) << text.str();
+        }
+        engine::GameObject* tmpl = engine::Resources::Get().LoadTemplate("Characters/" + name);
+        if (!tmpl) return nullptr;
+        engine::GameObject* o = engine::object::Instantiate(tmpl, row->transform());
+        o->SetName(name);
+        Frame();
+        return o;
+    }
+};
+
+TEST_F(BundledCharacterTest, EachBundledCharacterHasItsLimbsHeadFacesAndBodyParts) {
+    for (const char* name : {"Shizi", "Mao", "Zhu"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* o = FromBundle(name);
+        ASSERT_NE(o, nullptr);
+        Character* c = o->GetComponent<Character>();
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->lArm_Hand && c->rArm_Hand && c->LLeg_Tf && c->RLeg_Tf && c->banshiChair);
+        ASSERT_TRUE(c->skeletonAni && c->skeletonAni->valid());
+        for (CharacterFace face : engine::EnumValues<CharacterFace>()) EXPECT_GT(c->ChangeFace(face), 0);
+        EXPECT_EQ(c->ChildCharaVesselDic()[_MyTitleEnum::characters_hand].size(), 2u);
+        EXPECT_EQ(c->ChildCharaVesselDic()[_MyTitleEnum::character_Mouth].size(), 0u);
+        EXPECT_EQ(c->charaVessels.size(), 3u);
+        EXPECT_TRUE(c->ignoreUI);
+        EXPECT_EQ(c->hitTitles.size(), 11u);
+        EXPECT_TRUE(InRow(c));
+    }
+    engine::GameObject* db = FromBundle("Xiaoche");
+    ASSERT_NE(db, nullptr);
+    EXPECT_NE(db->GetComponent<Character_DB>(), nullptr);
+}
+
+TEST_F(BundledCharacterTest, FoodCarriedByACharacterIsListedOnlyWhileTheCharacterIsOn) {
+    Character_DB* db = Chara<Character_DB>("Robot", 0);
+    engine::GameObject* food = Obj("Cake", db->gameObject());
+    food->AddComponent<engine::BoxCollider>();
+    food->AddComponent<FoodTitle>()->foodType = FoodEnum::stackFood;
+    auto listed = [&] {
+        for (const auto& r : DontDestory::AllFoodTitleColl[FoodEnum::stackFood])
+            if (r && r->gameObject() == food) return true;
+        return false;
+    };
+    db->gameObject()->SetActive(false);
+    EXPECT_FALSE(listed());
+    db->gameObject()->SetActive(true);
+    EXPECT_TRUE(listed());
+    db->gameObject()->SetActive(false);
+    EXPECT_FALSE(listed());
 }
 
 }  // namespace
