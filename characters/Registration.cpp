@@ -42,6 +42,10 @@ namespace {
 template <class T>
 void ExposeCharacterState(const std::string& name) {
     engine::ExposeOperations<T>(name)
+        .Op("PutInBanShi", [](T& c) { c.PutInBanShi(); })
+        .Op("PutBackBan", [](T& c) { c.PutBackBan(); })
+        .Op("DropDown_Force", [](T& c) { c.DropDown_Force(); })
+        .Op("ChangeFace", [](T& c, CharacterFace face) { return c.ChangeFace(face); })
         .ReadableFn("inBanShi", [](T& c) { return c.InBanShi(); })
         .ReadableFn("face", [](T& c) { return std::string(engine::EnumName(c.GetNowFace())); })
         .ReadableFn("container", [](T& c) {

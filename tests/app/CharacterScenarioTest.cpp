@@ -22,10 +22,12 @@ TEST(CharacterScenario, TheHubKeepsItsCharacterPlacesAcrossAVisitToTheDungeon) {
     EXPECT_EQ(q[5]["fields"]["ActiveScene_Enum"], "SelectRoom");
     // A character that reached the chair leaves its place there while away and is back on it after.
     if (q[0]["found"] == true) {
-        EXPECT_EQ(q[0]["fields"]["canMove"], true);
+        EXPECT_EQ(q[0]["fields"]["container"], "Chair");
+        EXPECT_EQ(q[0]["fields"]["inBanShi"], false);
         ASSERT_EQ(q[2]["found"], true);
         EXPECT_EQ(q[2]["fields"]["characterName"], "Shizi");
         ASSERT_EQ(q[4]["found"], true);
+        EXPECT_EQ(q[4]["fields"]["container"], "Chair");
         EXPECT_EQ(q[4]["fields"]["canMove"], true);
     }
     for (const auto& l : TraceLinesOfKind(out.str(), "log"))

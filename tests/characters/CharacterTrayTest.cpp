@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/asset/Operations.h"
 #include "tests/characters/CharacterWorld.h"
 
 using engine::TouchPhase;
@@ -214,6 +215,29 @@ TEST_F(CharacterTrayTest, LeavingAndEnteringALocationForcesAHeldCharacterDown) {
     MyEvent::Instance()->_StartLoadingScene();
     EXPECT_EQ(TouchFrame::Instance()->fingerCount, 0);
     EXPECT_EQ(ParentName(shizi), "SelectRoom");
+}
+
+TEST_F(CharacterTrayTest, ScenariosReadWhereACharacterIsAndCallItsTrayOperations) {
+    Vessel* chair = Chair({4, 0, 0});
+    Character* shizi = Chara<Character>("Shizi", -3);
+    auto& ops = engine::OperationRegistry::Get();
+    auto read = [&](const char* name) {
+        engine::Json v;
+        EXPECT_TRUE(ops.Read(*shizi, name, v)) << name;
+        return v;
+    };
+    EXPECT_EQ(read("inBanShi"), true);
+    shizi->PutInScene({4, 0, 0}, chair);
+    EXPECT_EQ(read("inBanShi"), false);
+    EXPECT_EQ(read("container"), "Chair");
+    engine::Json result;
+    bool returns = false;
+    std::string error;
+    ASSERT_TRUE(ops.Call(*shizi, "ChangeFace", engine::Json::array({"chi"}), result, returns, error)) << error;
+    EXPECT_NEAR(result.get<float>(), 0.8f, 1e-5);
+    EXPECT_EQ(read("face"), "chi");
+    ASSERT_TRUE(ops.Call(*shizi, "PutInBanShi", engine::Json::array(), result, returns, error)) << error;
+    EXPECT_EQ(read("inBanShi"), true);
 }
 
 }  // namespace
