@@ -240,4 +240,26 @@ TEST_F(CharacterTrayTest, ScenariosReadWhereACharacterIsAndCallItsTrayOperations
     EXPECT_EQ(read("inBanShi"), true);
 }
 
+TEST_F(CharacterTrayTest, InTheRowOnlyInterfaceOutsideTheTrayBlocksAPress) {
+    Character* shizi = Chara<Character>("Shizi", -3);
+    // The tray's own interface over the character.
+    engine::GameObject* trayCanvas = Obj("TrayCanvas", tray->gameObject());
+    trayCanvas->AddComponent<engine::Canvas>();
+    trayCanvas->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject* panel = Obj("Panel", trayCanvas);
+    engine::RectData& r = panel->transform()->EnsureRect();
+    r.sizeDelta = {300, 300};
+    r.anchoredPosition = {Px(-3, -4).x - 960, Px(-3, -4).y - 540};
+    engine::RectTransform::ApplyLayout(panel->transform());
+    panel->AddComponent<engine::Image>();
+    Frame();
+    Touch(0, TouchPhase::Began, Px(-3, -4));
+    EXPECT_EQ(shizi->FingerID, 0);
+    Touch(0, TouchPhase::Ended, Px(-3, -4));
+    // Any other interface there does.
+    Ui("Popup", Px(-3, -4), {300, 300});
+    Touch(1, TouchPhase::Began, Px(-3, -4));
+    EXPECT_EQ(shizi->FingerID, -1);
+}
+
 }  // namespace
