@@ -74,6 +74,22 @@ TEST_F(Character_DBTest, LeftInALocationItComesBackWithItsPlaceRotationAndSwitch
     EXPECT_FALSE(hand->canHitVessel);
 }
 
+TEST_F(Character_DBTest, BackInTheRowOnlyASimplifiedFigureKeepsTheTurnOfWhatItRestedOn) {
+    engine::GameObject* tilted = Obj("Tilted", LocRoot()->gameObject());
+    tilted->transform()->SetLocalEulerAngles({0, 0, 30});
+    Character* shizi = Chara<Character>("Shizi", -3);
+    Character_DB* db = Chara<Character_DB>("Robot", 3);
+    const std::pair<CharacterBase*, float> cases[] = {{shizi, 0}, {db, 30}};
+    for (auto [c, z] : cases) {
+        SCOPED_TRACE(c->gameObject()->name());
+        c->PutInScene({0, 1, 0}, nullptr);
+        c->transform()->SetParent(tilted->transform(), true);
+        c->transform()->SetLocalEulerAngles({0, 0, 10});
+        c->PutInBanShi();
+        EXPECT_NEAR(Z(c->transform()), z, 0.01);
+    }
+}
+
 TEST_F(Character_DBTest, BodyPartsJoinTheRunWideRegistryOnceEach) {
     Character_DB* db = Chara<Character_DB>("Robot", 0);
     db->gameObject()->SetActive(false);
