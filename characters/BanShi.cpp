@@ -58,17 +58,19 @@ void FitScroll::Start() {
     if (tf->childCount() > 0) defaultLocalY = tf->GetChild(0)->localPosition().y;
 }
 
-void FitScroll::Fit() {
+void FitScroll::FitWithout(const engine::Transform* leaving) {
     engine::Transform* tf = transform();
     if (!tf->rect()) {
         engine::LogWarning("FitScroll: " + gameObject()->name() + " has no rect; the row keeps its size");
         return;
     }
-    const int count = tf->childCount();
+    int count = 0;
+    for (int i = 0; i < tf->childCount(); ++i) count += tf->GetChild(i) != leaving;
     const float s = Spacing();
     float width = 0;
     if (SizeCounts()) {
-        for (int i = 0; i < count; ++i) width += LayoutWidth(tf->GetChild(i));
+        for (int i = 0; i < tf->childCount(); ++i)
+            if (tf->GetChild(i) != leaving) width += LayoutWidth(tf->GetChild(i));
         width += 2 * s * static_cast<float>(count + 1);
     } else {
         width = 2 * s * static_cast<float>(count) + 0.4f;
@@ -114,7 +116,7 @@ void FitScroll::RemoveCharacter(Goods* charaTf) {
         return;
     }
     Shift(charaTf, LayoutWidth(charaTf->transform()) / 2 + Spacing());
-    Fit();
+    FitWithout(charaTf->transform());
     if (BanShi* tray = Tray()) tray->onCharacterOutBanshi.Invoke(charaTf);
 }
 

@@ -29,7 +29,9 @@ public:
     void AddCharacter(Goods* charaTf);
     // Closes the leaving character's gap and raises onCharacterOutBanshi.
     void RemoveCharacter(Goods* charaTf);
-    void Fit();
+    void Fit() { FitWithout(nullptr); }
+    // `leaving` (a character being taken out while still a child) does not count.
+    void FitWithout(const engine::Transform* leaving);
 
     // A press on the row's own collider holds the camera still; both restart the auto-close.
     void OnMouseDown() override;

@@ -1,6 +1,59 @@
-// A character of the scene. Its behaviour comes with the characters.
+// A draggable figure with jointed limbs that swing while it is dragged, a
+// skeletal head showing one of the five faces, body-part containers and a
+// voice. It lives in the tray's row, under the camera while dragged, or in
+// the current location, and remembers where it was left in each location.
 #pragma once
 
-#include "engine/core/Core.h"
+#include <string>
 
-class Character : public engine::Component {};
+#include "characters/CharacterBase.h"
+#include "engine/media/SkeletonComponent.h"
+#include "engine/tween/TweenHandle.h"
+
+class Character : public CharacterBase {
+public:
+    engine::Ref<CharaVessel> lArm_Hand, rArm_Hand;
+    // The arm pivots are the "LArm" and "RArm" objects themselves.
+    engine::Ref<engine::GameObject> lArm_Tf, rArm_Tf, LLeg_Tf, RLeg_Tf;
+    engine::Tween lArm_Tween, rArm_Tween, LLeg_Tween, RLeg_Tween;
+    // Cleared by dress-up when a garment goes on.
+    bool clothesHitBody = false;
+    engine::Ref<engine::SkeletonComponent> skeletonAni;
+    // The tray seat graphic, shown only in the row.
+    engine::Ref<engine::GameObject> banshiChair;
+    // The outfit's kind; a dress keeps the legs still.
+    std::string clothesType;
+
+    // The analytics display name of an object name; "" for any other.
+    static std::string DisplayName(const std::string& objectName);
+
+    float ChangeFace(CharacterFace face) override;
+    // ChangeFace without its result, for scene calls.
+    void SetFace(CharacterFace face) { ChangeFace(face); }
+    // The face named by the head's current animation; moren for any other name.
+    CharacterFace GetNowFace() override;
+    void ResetLimbsRotate() override;
+    // The arm half of ResetLimbsRotate.
+    void ResetArmRotate();
+    void SitDown() override;
+    bool IsHitUI() override;
+    // Finds the limbs, the head and the seat, then shows the default face.
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    void ShowBanshiChair(bool show) override;
+    void LogTap() override;
+    void SwingLimbs(engine::Vector2 delta) override;
+    void RecordPose(CharacterPoint& point) override;
+    void ApplyPose(const CharacterPoint& point) override;
+    void RecordFace(CharacterPoint& point) override;
+    void ApplyFace(const CharacterPoint& point) override;
+
+private:
+    // The next replay of the default face, on the persistent host.
+    engine::Coroutine idleReplay_;
+    void ScheduleIdleReplay();
+    bool WearsDress() const { return clothesType == "dress"; }
+    static bool Holding(const engine::Ref<CharaVessel>& hand);
+};

@@ -1,5 +1,13 @@
 #include "characters/Registration.h"
 
+#include "characters/Character.h"
+#include "characters/CharacterPoint.h"
+#include "characters/CharacterPoint_Default.h"
+#include "characters/CharacterThroughDoorPoint.h"
+#include "characters/Character_DB.h"
+#include "engine/asset/Operations.h"
+#include "play/CharaVessel.h"
+
 #include "characters/BanShi.h"
 #include "characters/wand/DW_BanshiItemChip.h"
 #include "characters/wand/DW_BanshiTitle.h"
@@ -30,6 +38,74 @@ struct FieldCodec<T, std::enable_if_t<JsonRecord<T>>> {
 }  // namespace engine
 
 namespace {
+
+// What a scenario reads of a character: where it is and how it looks.
+template <class T>
+void ExposeCharacterState(const std::string& name) {
+    engine::ExposeOperations<T>(name)
+        .Op("PutInBanShi", [](T& c) { c.PutInBanShi(); })
+        .Op("PutBackBan", [](T& c) { c.PutBackBan(); })
+        .Op("DropDown_Force", [](T& c) { c.DropDown_Force(); })
+        .Op("ChangeFace", [](T& c, CharacterFace face) { return c.ChangeFace(face); })
+        .ReadableFn("inBanShi", [](T& c) { return c.InBanShi(); })
+        .ReadableFn("face", [](T& c) { return std::string(engine::EnumName(c.GetNowFace())); })
+        .ReadableFn("container", [](T& c) {
+            return c.parentVessel ? c.parentVessel->gameObject()->name() : std::string();
+        })
+        .ReadableFn("sortingOrder", [](T& c) { return c.ThisSortingOrder(); })
+        .ReadableFn("canMove", [](T& c) { return c.canMove; })
+        .ReadableFn("isThroughDoor", [](T& c) { return c.isThroughDoor; });
+}
+
+void RegisterCharacterKinds() {
+    using engine::RegisterComponent;
+    RegisterComponent<CharaVessel>("CharaVessel")
+        .Base<Vessel>()
+        .Field("canHitVessel", &CharaVessel::canHitVessel)
+        .Method("SetVesselCanUse", &CharaVessel::SetVesselCanUse);
+    RegisterComponent<CharacterBase>("CharacterBase")
+        .Base<Goods>()
+        .Field("last_V3", &CharacterBase::last_V3)
+        .Field("ban_Coll", &CharacterBase::ban_Coll)
+        .Field("charaVessels", &CharacterBase::charaVessels)
+        .Field("isThroughDoor", &CharacterBase::isThroughDoor)
+        .Field("canChangeFace", &CharacterBase::canChangeFace)
+        .Field("isInMiniPlay", &CharacterBase::isInMiniPlay)
+        .Method("SetFaceCanChanged", &CharacterBase::SetFaceCanChanged)
+        .Method("SetBodyVesselCanUse", &CharacterBase::SetBodyVesselCanUse)
+        .Method("SetChildCanDrag", &CharacterBase::SetChildCanDrag)
+        .Method("PutInBanShi", &CharacterBase::PutInBanShi)
+        .Method("PutBackBan", &CharacterBase::PutBackBan)
+        .Method("DropDown_Force", &CharacterBase::DropDown_Force)
+        .Method("SitDown", &CharacterBase::SitDown)
+        .Method("ResetLimbsRotate", &CharacterBase::ResetLimbsRotate);
+    RegisterComponent<Character>("Character")
+        .Base<CharacterBase>()
+        .Field("lArm_Hand", &Character::lArm_Hand)
+        .Field("rArm_Hand", &Character::rArm_Hand)
+        .Field("LLeg_Tf", &Character::LLeg_Tf)
+        .Field("RLeg_Tf", &Character::RLeg_Tf)
+        .Field("clothesHitBody", &Character::clothesHitBody)
+        .Field("skeletonAni", &Character::skeletonAni)
+        .Field("banshiChair", &Character::banshiChair)
+        .Field("clothesType", &Character::clothesType)
+        .Method("ChangeFace", &Character::SetFace)
+        .Method("ResetArmRotate", &Character::ResetArmRotate);
+    RegisterComponent<Character_DB>("Character_DB").Base<CharacterBase>();
+    ExposeCharacterState<Character>("Character");
+    ExposeCharacterState<Character_DB>("Character_DB");
+    RegisterComponent<CharacterPoint>("CharacterPoint")
+        .Field("characterName", &CharacterPoint::characterName)
+        .Field("sortingOrder", &CharacterPoint::sortingOrder)
+        .Field("parentVessel", &CharacterPoint::parentVessel)
+        .Field("face", &CharacterPoint::face);
+    RegisterComponent<CharacterPoint_Default>("CharacterPoint_Default")
+        .Field("parentVessel", &CharacterPoint_Default::parentVessel)
+        .Field("charaName", &CharacterPoint_Default::charaName);
+    RegisterComponent<CharacterThroughDoorPoint>("CharacterThroughDoorPoint")
+        .Field("lastSceneName", &CharacterThroughDoorPoint::lastSceneName)
+        .Field("sortingOrder", &CharacterThroughDoorPoint::sortingOrder);
+}
 
 // The row's Goods children in child order, with their slots.
 engine::Json RowSlots(BanShi& tray) {
@@ -84,6 +160,7 @@ void RegisterTray() {
 
 void RegisterCharacters() {
     using engine::RegisterComponent;
+    RegisterCharacterKinds();
     RegisterTray();
     RegisterComponent<DW_WandData>("DW_WandData")
         .Field("wandChips", &DW_WandData::wandChips)

@@ -12,6 +12,10 @@ class CharaVessel;
 
 class ICharaVesselPar {
 public:
+    using CharaVesselDic = std::map<_MyTitleEnum, std::vector<engine::Ref<CharaVessel>>>;
+
     virtual ~ICharaVesselPar() = default;
-    virtual std::map<_MyTitleEnum, std::vector<engine::Ref<CharaVessel>>>& ChildCharaVesselDic() = 0;
+    virtual CharaVesselDic& ChildCharaVesselDic() = 0;
+    // Holders build their lists themselves; an assignment is ignored.
+    virtual void SetChildCharaVesselDic(const CharaVesselDic&) {}
 };

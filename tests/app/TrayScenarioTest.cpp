@@ -34,11 +34,15 @@ TEST(TrayScenario, TheTrayOpensOnEnteringClosesByItselfAndStaysHiddenInTheHub) {
     auto panelY = [&](int i) { return q[i]["localPosition"][1].get<double>(); };
     constexpr double kOpenY = -653 + 223, kParkedY = -653 - 2000;
 
-    // The hub hides the tray: closed, parked, no open button; the row laid out.
+    // The hub hides the tray: closed, parked, no open button; the row laid
+    // out without Zhu, whom the hub's first-visit place took out.
     EXPECT_FALSE(open(0));
-    EXPECT_NEAR(q[0]["fields"]["rowWidth"].get<double>(), 3 + 2 * 0.1 * 4, 1e-5);
-    ASSERT_EQ(q[0]["fields"]["slots"].size(), 3u);
-    EXPECT_EQ(q[0]["fields"]["slots"][1]["name"], "Mao");
+    const auto& slots = q[0]["fields"]["slots"];
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0]["name"], "Shizi");
+    EXPECT_EQ(slots[1]["name"], "Mao");
+    EXPECT_NEAR(q[0]["fields"]["rowWidth"].get<double>(),
+                slots[0]["width"].get<double>() + slots[1]["width"].get<double>() + 2 * 0.1 * 3, 1e-5);
     EXPECT_EQ(q[1]["active"], false);
     EXPECT_NEAR(panelY(2), kParkedY, 1e-3);
 

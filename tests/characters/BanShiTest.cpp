@@ -172,16 +172,24 @@ TEST_F(BanShiTest, CharactersDroppedOnTheRightSitApartByTheirHalfWidthsPlusTwoGa
 }
 
 TEST_F(BanShiTest, RemovingTheMiddleCharacterClosesItsGapFromBothSidesIn03Seconds) {
-    for (float middle : {1.0f, 2.0f}) {
-        SCOPED_TRACE(middle);
+    // A character calls the row before it leaves it; the row's width must
+    // not count it either way.
+    const struct {
+        float middle;
+        bool detachFirst;
+    } cases[] = {{1.0f, true}, {2.0f, true}, {2.0f, false}};
+    for (const auto& k : cases) {
+        const float middle = k.middle;
+        SCOPED_TRACE(testing::Message() << middle << (k.detachFirst ? " detached first" : " still in the row"));
         Goods* a = DropRight("A", 1);
         Goods* b = DropRight("B", middle);
         Goods* c = DropRight("C", 1);
         StepSeconds(0.4f);
         const float ax = a->endPos.x, cx = c->endPos.x;
         const float shift = middle / 2 + 0.1f;
-        b->transform()->SetParent(nullptr, true);
+        if (k.detachFirst) b->transform()->SetParent(nullptr, true);
         Row()->RemoveCharacter(b);
+        if (!k.detachFirst) b->transform()->SetParent(nullptr, true);
         EXPECT_EQ(left, std::vector<std::string>{"B"});
         EXPECT_NEAR(a->endPos.x, ax + shift, 1e-4);
         EXPECT_NEAR(c->endPos.x, cx - shift, 1e-4);

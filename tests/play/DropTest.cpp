@@ -122,6 +122,13 @@ TEST_F(DropTest, AnItemDoesNotFallIntoItsOwnContainer) {
     EXPECT_EQ(Holder(basket), "Shelf");
 }
 
+// A body part that takes what its container test lets in, while switched on.
+class TestBodyPart : public CharaVessel {
+public:
+    bool CanInVessel(Goods* g) override { return canHitVessel && Vessel::CanInVessel(g); }
+    void PutInVessel(Goods* g) override { InVessel(g); }
+};
+
 // A holder of body-part containers, as characters are.
 class TestHolder : public engine::Component, public ICharaVesselPar {
 public:
@@ -138,7 +145,7 @@ protected:
     }
     CharaVessel* Part(TestHolder* h, const std::string& name, T kind, bool accepts = true) {
         engine::GameObject* o = Obj(h->gameObject()->name() + name, h->gameObject());
-        CharaVessel* v = o->AddComponent<CharaVessel>();
+        CharaVessel* v = o->AddComponent<TestBodyPart>();
         v->Mytitle = kind;
         if (!accepts) {
             v->maxCount = 0;

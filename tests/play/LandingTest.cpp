@@ -14,7 +14,13 @@ using T = _MyTitleEnum;
 namespace {
 
 // A character as the landing sees it: goods with a layout rectangle.
-class TestChara : public Goods, public IChara {};
+class TestChara : public Goods, public IChara {
+public:
+    void SitDown() override {}
+    void ResetLimbsRotate() override {}
+    void PutInScene(Vector3, Vessel*) override {}
+    void PutInBanShi() override {}
+};
 
 class LandingTest : public DropWorld {
 protected:

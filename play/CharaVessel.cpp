@@ -1,0 +1,27 @@
+#include "play/CharaVessel.h"
+
+#include "characters/Character.h"
+#include "frame/DontDestory.h"
+
+bool CharaVessel::CanInVessel(Goods*) { return false; }
+
+void CharaVessel::SetVesselCanUse(bool canUse) { canHitVessel = canUse; }
+
+engine::Transform* CharaVessel::HitPointTf() { return hitPointTf_ ? hitPointTf_->transform() : transform(); }
+
+void CharaVessel::Awake() {
+    Vessel::Awake();
+    Register(this);
+}
+
+Character* CharaVessel::Chara() {
+    if (!charaLooked_) {
+        charaLooked_ = true;
+        _chara = gameObject()->GetComponentInParent<Character>(true);
+    }
+    return _chara.Get();
+}
+
+void CharaVessel::Register(CharaVessel* vessel) {
+    if (vessel) DontDestory::AddEntry(DontDestory::AllCharaVesselDic[vessel->Mytitle], vessel);
+}
