@@ -25,6 +25,8 @@ namespace {
 constexpr int kDefaultDragThreshold = 10;
 // Parent index in a layout plan of the canvas's own children.
 constexpr int kRootParent = -2;
+// How many layout nodes ahead the walk prefetches.
+constexpr std::size_t kLayoutLookahead = 6;
 // Two presses on the same object within this time count as one more click.
 constexpr double kMultiClickTime = 0.3;
 
@@ -241,6 +243,14 @@ void UiSystem::Layout(LayoutPlan& plan, Rect rootRect) {
     bool rootHasRect = plan.canvas->transform()->rect() != nullptr;
     for (std::size_t i = 0; i < plan.nodes.size(); ++i) {
         LayoutPlan::Node& n = plan.nodes[i];
+        // The elements lie apart in memory: ask for the next ones' lines early,
+        // so their loads overlap instead of queueing behind each other.
+        if (i + kLayoutLookahead < plan.nodes.size()) {
+            const LayoutPlan::Node& ahead = plan.nodes[i + kLayoutLookahead];
+            __builtin_prefetch(ahead.t);
+            __builtin_prefetch(ahead.data);
+            __builtin_prefetch(&ahead.data->seen.pass);
+        }
         Rect parent{};
         if (n.parent >= 0) parent = plan.nodes[static_cast<std::size_t>(n.parent)].rect;
         else if (n.parent == kRootParent && rootHasRect) parent = rootRect;
