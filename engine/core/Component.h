@@ -21,7 +21,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
 
     // The component's own switch; independent of its object's active flag.
     bool enabled() const { return enabled_; }
@@ -92,6 +92,7 @@ private:
     friend class GameObject;
     unsigned kinds_ = 0;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept beside it for the hot paths
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

@@ -33,6 +33,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
     if (!c) return nullptr;
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform();
     components_.push_back(std::move(c));
     if (Engine::HasCurrent()) Engine::Current().OnComponentAttached(raw);
     return raw;

@@ -111,11 +111,6 @@ void Transform::Touch() {
     if (!owner_->children_.empty()) branchChanges_ = stamp_;
 }
 
-bool Transform::MovedSince(std::uint64_t since) const {
-    if (branchChanges_ <= since) return stamp_ > since;
-    return worldStamp() > since;
-}
-
 std::uint64_t Transform::worldStamp() const {
     std::uint64_t s = stamp_;
     for (const GameObject* o = owner_->parent_; o; o = o->parent_) s = std::max(s, o->transform_.stamp_);

@@ -84,7 +84,9 @@ public:
     std::uint64_t worldStamp() const;
     // Whether worldStamp() > since, usually without the parent walk: while
     // the tree keeps its shape and only leaves move, no ancestor can have.
-    bool MovedSince(std::uint64_t since) const;
+    bool MovedSince(std::uint64_t since) const {
+        return branchChanges_ <= since ? stamp_ > since : worldStamp() > since;
+    }
     // Called whenever parent links may have changed.
     static void NoteTreeChanged() { branchChanges_ = changes_ + 1; }
     // Stamp of the local pose alone.

@@ -100,11 +100,20 @@ bool PhysicsWorld::SyncList(std::vector<Ref<T>>& list, Grid& g, bool rebuild, bo
         g.zLo.assign(list.size(), 0);
         g.zHi.assign(list.size(), 0);
         g.finite.assign(list.size(), 1);
+        g.entryTransforms.assign(list.size(), nullptr);
     }
+    // Most frames move few colliders: the scan reads each one's stamp through
+    // the kept transform, asking for the lines a few entries ahead.
+    constexpr std::size_t kLookahead = 8;
+    const bool scan = !rebuild && !shapesChanged;
     for (std::size_t i = 0; i < list.size(); ++i) {
         T* c = list[i].Get();
         if (!c) return false;
-        if (!rebuild && !shapesChanged && !c->transform()->MovedSince(since)) continue;
+        if (rebuild) g.entryTransforms[i] = c->transform();
+        if (scan) {
+            if (i + kLookahead < list.size()) __builtin_prefetch(g.entryTransforms[i + kLookahead]);
+            if (!g.entryTransforms[i]->MovedSince(since)) continue;
+        }
         Placed p = PlaceOf(c);
         g.zLo[i] = p.zMin;
         g.zHi[i] = p.zMax;

@@ -94,6 +94,9 @@ private:
         bool placed = true;
         std::vector<float> zLo, zHi;  // per entry
         std::vector<char> finite;     // per entry
+        // Per entry: its collider's transform, read only while the collider
+        // is alive (a component never changes objects).
+        std::vector<const Transform*> entryTransforms;
         std::vector<std::uint32_t> scratch;
     };
     // The query region; `all` asks for every collider.

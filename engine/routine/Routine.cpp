@@ -179,17 +179,25 @@ void Scheduler::BeginWait(RoutineState* s, WaitDesc desc) {
     s->waitSeq = nextSeq_++;
     s->waitFrame = e.clock().frameCount;
     s->waitTime = e.clock().time;
-    s->waitRealtime = e.clock().realtimeSource ? e.clock().realtimeSource() : e.clock().realtimeAccum;
-    auto shared = FindShared(s);
-    if (!shared) return;
+    // Only a realtime wait reads the real clock.
+    if (s->wait.kind == WaitKind::SecondsRealtime)
+        s->waitRealtime = e.clock().realtimeSource ? e.clock().realtimeSource() : e.clock().realtimeAccum;
+    if (s->self.expired()) return;
+    Entry entry{s->self, s->waitSeq, s};
     if (s->wait.kind == WaitKind::EndOfFrame) {
-        endOfFrame_.push_back({shared, s->waitSeq});
+        endOfFrame_.push_back(std::move(entry));
     } else if (s->wait.kind == WaitKind::Seconds) {
-        sleeping_.push_back({s->waitTime + s->wait.seconds, {shared, s->waitSeq}});
+        sleeping_.push_back({s->waitTime + s->wait.seconds, std::move(entry)});
         std::push_heap(sleeping_.begin(), sleeping_.end(), LaterWake);
     } else {
-        waiting_.push_back({shared, s->waitSeq});
+        waiting_.push_back(std::move(entry));
     }
+}
+
+RoutineState* Scheduler::Current(const Entry& e) {
+    if (e.state.expired()) return nullptr;
+    RoutineState* s = e.raw;
+    return s->waitSeq != e.seq || s->stopped || s->finished ? nullptr : s;
 }
 
 bool Scheduler::IsDue(RoutineState& s) {
@@ -219,10 +227,7 @@ bool Scheduler::LaterWake(const Sleeper& a, const Sleeper& b) {
 }
 
 std::vector<Scheduler::Entry> Scheduler::PopDueSleepers(double now, long long frame) {
-    auto stale = [](const Entry& e) {
-        auto s = e.state.lock();
-        return !s || s->waitSeq != e.seq || s->stopped || s->finished;
-    };
+    auto stale = [](const Entry& e) { return !Current(e); };
     // Stopped sleepers stay in the heap until they would wake; sweep them when they pile up.
     if (sleeping_.size() > 64 && sleeping_.size() > 2 * all_.size()) {
         std::erase_if(sleeping_, [&](const Sleeper& z) { return stale(z.entry); });
@@ -236,7 +241,7 @@ std::vector<Scheduler::Entry> Scheduler::PopDueSleepers(double now, long long fr
         sleeping_.pop_back();
         if (stale(z.entry)) continue;
         // A wait never ends in the frame it began.
-        if (z.entry.state.lock()->waitFrame >= frame) begunThisFrame.push_back(std::move(z));
+        if (z.entry.raw->waitFrame >= frame) begunThisFrame.push_back(std::move(z));
         else due.push_back(std::move(z.entry));
     }
     for (auto& z : begunThisFrame) {
@@ -257,10 +262,13 @@ void Scheduler::RunRoutinePhase() {
         bool sleeper = j < sleepers.size() && (i >= n || sleepers[j].seq < waiting_[i].seq);
         // Read in place: the entry is not used once a resume may grow the list.
         const Entry& e = sleeper ? sleepers[j++] : waiting_[i++];
-        auto s = e.state.lock();
-        if (!s || s->waitSeq != e.seq || s->stopped || s->finished) continue;
-        if (s->wait.kind == WaitKind::EndOfFrame) continue;
-        if (!sleeper && !IsDue(*s)) continue;
+        RoutineState* current = Current(e);
+        if (!current || current->wait.kind == WaitKind::EndOfFrame) continue;
+        // Held across a predicate, which may stop its own routine.
+        bool asks = current->wait.kind == WaitKind::Until || current->wait.kind == WaitKind::While;
+        std::shared_ptr<RoutineState> s = asks ? e.state.lock() : nullptr;
+        if (!sleeper && !IsDue(*current)) continue;
+        if (!s) s = e.state.lock();
         Component* host = s->host.Get();
         if (!host || !host->gameObject()->activeInHierarchy()) {
             Kill(s);
@@ -274,8 +282,8 @@ void Scheduler::RunRoutinePhase() {
 void Scheduler::RunEndOfFramePhase() {
     std::size_t n = endOfFrame_.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!Current(endOfFrame_[i])) continue;
         auto s = endOfFrame_[i].state.lock();
-        if (!s || s->waitSeq != endOfFrame_[i].seq || s->stopped || s->finished) continue;
         Component* host = s->host.Get();
         if (!host || !host->gameObject()->activeInHierarchy()) {
             Kill(s);
@@ -287,12 +295,7 @@ void Scheduler::RunEndOfFramePhase() {
 }
 
 void Scheduler::Compact(std::vector<Entry>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [](const Entry& e) {
-                                  auto s = e.state.lock();
-                                  return !s || s->waitSeq != e.seq || s->stopped || s->finished;
-                              }),
-               list.end());
+    std::erase_if(list, [](const Entry& e) { return !Current(e); });
 }
 
 void Scheduler::Finish(const std::shared_ptr<RoutineState>& s, bool normally) {

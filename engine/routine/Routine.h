@@ -148,7 +148,11 @@ private:
     struct Entry {
         std::weak_ptr<RoutineState> state;
         std::uint64_t seq;
+        // Valid while `state` has not expired: the scan reads it without locking.
+        RoutineState* raw = nullptr;
     };
+    // The entry's routine when this entry is still its current wait and it still runs.
+    static RoutineState* Current(const Entry& e);
     void Resume(const std::shared_ptr<RoutineState>& s);
     void Finish(const std::shared_ptr<RoutineState>& s, bool normally);
     bool IsDue(RoutineState& s);

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kLookahead = 4;
+constexpr std::size_t kAheadBytes = 320;
+}  // namespace
+
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
     engine.AddSystem(Phase::Tweens, [this] { Advance(false); });
     engine.AddSystem(Phase::Fixed, [this] { Advance(true); });
@@ -31,6 +36,12 @@ void TweenManager::Advance(bool fixedStep) {
     const long long step = fixedSteps_ + 1;
     // Index loop: callbacks may add tweens (they go to pending_) but never resize tweens_.
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        // Each tween's state spans a few cache lines; ask for those of a tween
+        // a little ahead so their loads overlap with this one's work.
+        if (i + kLookahead < tweens_.size()) {
+            const char* ahead = reinterpret_cast<const char*>(tweens_[i + kLookahead].get());
+            for (std::size_t line = 0; line < kAheadBytes; line += 64) __builtin_prefetch(ahead + line);
+        }
         detail::TweenCore* t = tweens_[i].get();
         if (t->killed() || t->nested() || t->fixedUpdate() != fixedStep) continue;
         if (!t->TargetsAlive()) {

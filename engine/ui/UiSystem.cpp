@@ -25,6 +25,8 @@ namespace {
 constexpr int kDefaultDragThreshold = 10;
 // Parent index in a layout plan of the canvas's own children.
 constexpr int kRootParent = -2;
+// How many layout nodes ahead the walk prefetches.
+constexpr std::size_t kLayoutLookahead = 6;
 // Two presses on the same object within this time count as one more click.
 constexpr double kMultiClickTime = 0.3;
 
@@ -156,15 +158,39 @@ int UiSystem::dragThreshold() const {
 
 void UiSystem::UpdateCanvases() {
     if (auto* groups = engine_.FindService<LayoutRebuilder>()) groups->RebuildDirty();
-    ++layoutPass_;
-    std::erase_if(plans_, [](const LayoutPlan& p) { return !p.canvas; });
+    passNumbered_ = false;
+    passPlans_.clear();
+    passCanvases_.clear();
+    if (std::erase_if(plans_, [](const LayoutPlan& p) { return !p.canvas; }) > 0 || layoutPass_ == 0) NewPass(nullptr, 0);
     for (Canvas* c : Live(canvases_)) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
         c->Place();
         Transform* root = c->transform();
-        Layout(PlanFor(c), root->rect() ? RectTransform::GetRect(root) : Rect{});
+        LayoutPlan& plan = PlanFor(c);
+        // Another canvas in this place than in the pass before: elements may have left.
+        std::size_t k = passCanvases_.size();
+        if (k >= lastPassCanvases_.size() || lastPassCanvases_[k] != c->Id()) NewPass(nullptr, 0);
+        passCanvases_.push_back(c->Id());
+        Layout(plan, root->rect() ? RectTransform::GetRect(root) : Rect{});
+        passPlans_.push_back(static_cast<std::size_t>(&plan - plans_.data()));
     }
+    if (passCanvases_.size() != lastPassCanvases_.size()) NewPass(nullptr, 0);
+    lastPassCanvases_.swap(passCanvases_);
+}
+
+void UiSystem::NewPass(const LayoutPlan* current, std::size_t laidSoFar) {
+    if (passNumbered_) return;
+    passNumbered_ = true;
+    ++layoutPass_;
+    auto restamp = [this](const LayoutPlan::Node& n) {
+        n.data->seen.pass = layoutPass_;
+        n.data->seen.size = {n.rect.width, n.rect.height};
+    };
+    for (std::size_t p : passPlans_)
+        for (const LayoutPlan::Node& n : plans_[p].nodes) restamp(n);
+    if (current)
+        for (std::size_t i = 0; i < laidSoFar; ++i) restamp(current->nodes[i]);
 }
 
 UiSystem::LayoutPlan& UiSystem::PlanFor(Canvas* c) {
@@ -189,6 +215,7 @@ void UiSystem::Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node
         if (t->rect()) {
             LayoutPlan::Node n;
             n.t = t;
+            n.data = t->rect();
             n.parent = parentIndex;
             n.owner = child->Id();
             out.push_back(n);
@@ -216,11 +243,25 @@ void UiSystem::Layout(LayoutPlan& plan, Rect rootRect) {
     bool rootHasRect = plan.canvas->transform()->rect() != nullptr;
     for (std::size_t i = 0; i < plan.nodes.size(); ++i) {
         LayoutPlan::Node& n = plan.nodes[i];
+        // The elements lie apart in memory: ask for the next ones' lines early,
+        // so their loads overlap instead of queueing behind each other.
+        if (i + kLayoutLookahead < plan.nodes.size()) {
+            const LayoutPlan::Node& ahead = plan.nodes[i + kLayoutLookahead];
+            __builtin_prefetch(ahead.t);
+            __builtin_prefetch(ahead.data);
+            __builtin_prefetch(&ahead.data->seen.pass);
+        }
         Rect parent{};
         if (n.parent >= 0) parent = plan.nodes[static_cast<std::size_t>(n.parent)].rect;
         else if (n.parent == kRootParent && rootHasRect) parent = rootRect;
-        RectData& r = *n.t->rect();
-        if (!n.laid || !SameInputs(n, r, parent)) {
+        RectData& r = *n.data;
+        bool same = n.laid && SameInputs(n, r, parent);
+        if (!passNumbered_) {
+            // Left as the pass before left it: nothing to write.
+            if (same && r.seen.pass == layoutPass_) continue;
+            NewPass(&plan, i);
+        }
+        if (!same) {
             SyncElement(n.t, r, RectTransform::AnchorReferenceIn(r, parent));
             n.rect = RectTransform::RectIn(r, parent);
             n.laid = true;

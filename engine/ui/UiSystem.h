@@ -72,9 +72,10 @@ public:
     // One dispatch of pointer events (the input phase runs it each frame).
     void Dispatch();
 
-    // Bumped by each layout pass; a rect whose `seen.pass` equals it was laid
-    // out by the newest pass and its `seen.size` is its current size until
-    // anything else runs.
+    // A rect whose `seen.pass` equals it was laid out by the newest pass and
+    // its `seen.size` is its current size until anything else runs. A pass
+    // that finds every element and canvas as the one before left them keeps
+    // the number, so unchanged rects are not written again.
     std::uint64_t layoutPass() const { return layoutPass_; }
 
 private:
@@ -85,6 +86,7 @@ private:
         std::uint64_t tree = 0;
         struct Node {
             Transform* t = nullptr;
+            RectData* data = nullptr;  // t's rect, made once and kept for the object's life
             int parent = -1;
             Rect rect;
             // What the last layout of this node read and left behind; equal
@@ -101,6 +103,9 @@ private:
     LayoutPlan& PlanFor(Canvas* c);
     void Plan(GameObject* o, int parentIndex, std::vector<LayoutPlan::Node>& out);
     void Layout(LayoutPlan& plan, Rect rootRect);
+    // Gives the running pass a new number; the nodes it already visited
+    // (earlier canvases, and the first `laidSoFar` of `current`) take it too.
+    void NewPass(const LayoutPlan* current, std::size_t laidSoFar);
     static bool SameInputs(const LayoutPlan::Node& n, const RectData& r, const Rect& parent);
     void SyncElement(Transform* t, RectData& r, Vector2 anchorReference);
     void ProcessTouch(const Touch& t);
@@ -119,6 +124,11 @@ private:
     std::uint64_t listVersion_ = 1;
     std::uint64_t layoutPass_ = 0;
     std::vector<LayoutPlan> plans_;
+    // The running pass: whether it took a new number, the plans it laid out
+    // (indices into plans_) and their canvases' ids, and those of the pass before.
+    bool passNumbered_ = false;
+    std::vector<std::size_t> passPlans_;
+    std::vector<std::uint64_t> passCanvases_, lastPassCanvases_;
     std::uint64_t dispatches_ = 0;
     bool dispatching_ = false;
     std::map<int, PointerEventData> pointers_;
