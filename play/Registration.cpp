@@ -13,6 +13,7 @@
 #include "play/Bed_Vessel.h"
 #include "play/Chair.h"
 #include "play/Chair_RideHorse.h"
+#include "play/CharaWing.h"
 #include "play/ConveyorVessel.h"
 #include "play/DragInDoor.h"
 #include "play/SpineQQVessel.h"
@@ -279,6 +280,7 @@ void RegisterPlayCore() {
         .Field("speed", &ConveyorVessel::speed)
         .Field("direction", &ConveyorVessel::direction)
         .Field("onMoveFinished", &ConveyorVessel::onMoveFinished);
+    RegisterComponent<CharaWing>("CharaWing").Base<Toys>();
     RegisterComponent<BarbecueVessel>("BarbecueVessel")
         .Base<Vessel>()
         .Field("soundType", &BarbecueVessel::soundType)

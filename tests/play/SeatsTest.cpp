@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "play/Bed_Vessel.h"
 #include "play/Chair.h"
 #include "play/Chair_RideHorse.h"
+#include "play/CharaWing.h"
 #include "play/DragInDoor.h"
 #include "play/SpineQQVessel.h"
 #include "play/Vessel_Rope.h"
@@ -307,6 +309,27 @@ TEST_F(DoorTest, TheDoorRefusesItemsThatAreNoCharacter) {
     Root()->isLoadingScene = true;
     EXPECT_FALSE(door->CanInVessel(zhu));
     Root()->isLoadingScene = false;
+}
+
+TEST_F(SeatsTest, AWingToyIsForTheWingFirstAndGetsAPointWhenItHasNone) {
+    for (bool hasPoint : {true, false}) {
+        SCOPED_TRACE(hasPoint ? "with a point" : "without");
+        engine::LogSink::Get().Clear();
+        engine::GameObject* o = Obj("Wing", LocRoot()->gameObject());
+        Obj("Feather", o);
+        if (hasPoint) Obj(CharaWing::kPointName, Obj("Deep", o));
+        CharaWing* wing = o->AddComponent<CharaWing>();
+        wing->Reset();
+        ASSERT_FALSE(wing->hitCharaTitles.empty());
+        EXPECT_EQ(wing->hitCharaTitles.front(), _MyTitleEnum::characters_Wing);
+        EXPECT_EQ(LogLineCount(engine::LogLevel::Error, CharaWing::kNoPoint), hasPoint ? 0 : 1);
+        if (!hasPoint) {
+            EXPECT_EQ(o->transform()->GetChild(0)->gameObject()->name(), CharaWing::kPointName) << "added as the first child";
+            EXPECT_NEAR(o->transform()->GetChild(0)->localPosition().x, 0, 1e-6);
+        }
+        wing->Reset();
+        EXPECT_EQ(std::count(wing->hitCharaTitles.begin(), wing->hitCharaTitles.end(), _MyTitleEnum::characters_Wing), 1);
+    }
 }
 
 }  // namespace
