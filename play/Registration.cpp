@@ -212,7 +212,10 @@ void RegisterPlayCore() {
         .Method("SetVesselCanUse", &Vessel::SetVesselCanUse);
     RegisterComponent<CharaVessel>("CharaVessel").Base<Vessel>();
     RegisterComponent<SpineQQVessel>("SpineQQVessel").Base<Vessel>();
-    RegisterComponent<isHandVessel>("isHandVessel");
+    RegisterComponent<isHandVessel>("isHandVessel")
+        .Field("BookID", &isHandVessel::BookID)
+        .Field("spriteClose", &isHandVessel::spriteClose)
+        .Field("spriteOpen", &isHandVessel::spriteOpen);
     RegisterComponent<SpoonItem>("SpoonItem").Field("IsSoup", &SpoonItem::IsSoup);
     // Cups, food, the trash can and water.
     RegisterComponent<FoodTitle>("FoodTitle")

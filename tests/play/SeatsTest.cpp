@@ -10,6 +10,7 @@
 #include "play/Chair.h"
 #include "play/Chair_RideHorse.h"
 #include "play/CharaWing.h"
+#include "play/isHandVessel.h"
 #include "play/DragInDoor.h"
 #include "play/SpineQQVessel.h"
 #include "play/Vessel_Rope.h"
@@ -330,6 +331,28 @@ TEST_F(SeatsTest, AWingToyIsForTheWingFirstAndGetsAPointWhenItHasNone) {
         wing->Reset();
         EXPECT_EQ(std::count(wing->hitCharaTitles.begin(), wing->hitCharaTitles.end(), _MyTitleEnum::characters_Wing), 1);
     }
+}
+
+TEST_F(SeatsTest, AHandLookToyShowsItsClosedLookAtTouchDownAndGainsTheHandKindOnce) {
+    Toys* toy = NewToy("Book", {-3, 0, 0});
+    toy->hitCharaTitles = {_MyTitleEnum::characters_Tou};
+    Obj("Open", toy->gameObject());
+    isHandVessel* marker = toy->gameObject()->AddComponent<isHandVessel>();
+    Frame();
+    engine::GameObject* open = toy->transform()->GetChild(0)->gameObject();
+    EXPECT_FALSE(open->activeSelf());
+    EXPECT_TRUE(open->GetComponent<engine::SpriteRenderer>()) << "child 0 gets a renderer for the open look";
+    marker->ShowOpen(true);
+    for (int i = 0; i < 2; ++i) toy->MyOnTouchDown.Invoke();
+    EXPECT_FALSE(open->activeSelf()) << "the closed look at touch-down";
+    EXPECT_TRUE(toy->GetComponent<engine::SpriteRenderer>()->enabled());
+    ASSERT_EQ(toy->hitCharaTitles.size(), 2u) << "the hand kind is added only once";
+    EXPECT_EQ(toy->hitCharaTitles.back(), _MyTitleEnum::characters_hand);
+
+    Obj("Second", toy->gameObject());
+    toy->MyOnTouchDown.Invoke();
+    ASSERT_EQ(toy->hitCharaTitles.size(), 1u) << "carrying two, the first kind goes";
+    EXPECT_EQ(toy->hitCharaTitles.front(), _MyTitleEnum::characters_hand);
 }
 
 }  // namespace
