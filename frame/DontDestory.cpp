@@ -50,6 +50,7 @@ void DontDestory::LoadSceneFakeAsync(SceneNameType next, bool inOrOut) {
     MyGlobal* global = MyGlobal::Instance();
     if (!global) return;
     lastSceneName = global->ActiveScene_Enum;
+    isLoadingScene = true;
     if (engine::Collider* mask = global->LoadingMask.Get()) mask->gameObject()->SetActive(true);
 
     if (inOrOut) {
@@ -97,12 +98,12 @@ void DontDestory::SetOrthographicSize(float size) {
 void DontDestory::ShowLoading() {
     MyGlobal* global = MyGlobal::Instance();
     auto it = global->allSceneObj.find(SceneNameType::Loading);
-    if (it != global->allSceneObj.end() && it->second) {
-        it->second->SetActive(true);
-    } else {
-        engine::LogWarning("ShowLoading: the game scene has no \"Loading\" object");
-    }
+    const bool shown = it != global->allSceneObj.end() && it->second;
+    if (shown) it->second->SetActive(true);
+    else engine::LogWarning("ShowLoading: the game scene has no \"Loading\" object");
     MyEvent::Instance()->_StartLoadingScene();
+    // No loading routine will end this switch.
+    if (!shown) isLoadingScene = false;
 }
 
 void DontDestory::FlushGetMyData() {

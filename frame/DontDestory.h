@@ -39,6 +39,9 @@ public:
     std::vector<SceneNameType> sceneNameLayer;
     // The camera x of each location when it was last left.
     std::map<SceneNameType, float> sceneCamPos;
+    // A switch is under way: set when one starts, cleared when its loading
+    // routine ends (or at once when there is no loading screen to run it).
+    bool isLoadingScene = false;
     static inline bool isDay = true;
     // Weak handles: a pooled holder destroyed by the sweep leaves a dead entry
     // that every reader skips (LiveEntries) instead of a freed pointer.

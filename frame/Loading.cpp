@@ -50,12 +50,11 @@ void FileLoadedLocation(SceneNameType next, const std::shared_ptr<engine::Resour
 
 void Loading::OnEnable() {
     engine::Scene* active = engine::Engine::Current().GetActiveScene();
-    if (!active || active->name() != "Start") {
-        if (DontDestory::Instance()->nextSceneName == SceneNameType::None)
-            engine::LogInfo("Loading: shown without a switch; no loading routine");
-        else
-            CoroutineUtils::StartCoroutine_z(LoadScene(engine::Ref<Loading>(this)));
-    }
+    const bool runs = (!active || active->name() != "Start") && DontDestory::Instance()->nextSceneName != SceneNameType::None;
+    if (runs) CoroutineUtils::StartCoroutine_z(LoadScene(engine::Ref<Loading>(this)));
+    else if (!active || active->name() != "Start") engine::LogInfo("Loading: shown without a switch; no loading routine");
+    // Without a routine nothing else would end the switch.
+    if (!runs) DontDestory::Instance()->isLoadingScene = false;
     ChoosePanel();
 
     if (engine::Image* bar = image.Get()) {
@@ -168,6 +167,7 @@ engine::Routine Loading::LoadScene(engine::Ref<Loading> self) {
         data->firstInGame = false;
         SaveReadInfo::Instance()->CreateJson();
     }
+    if (DontDestory* d = DontDestory::Instance()) d->isLoadingScene = false;
     MyEvent::Instance()->_CloseLoading(next);
     if (Loading* screen = self.Get()) screen->CloseLoading();
 }

@@ -9,6 +9,16 @@
 #include "frame/Back_Btn.h"
 #include "frame/ExposeSingleton.h"
 #include "play/BathTub.h"
+#include "play/BarbecueVessel.h"
+#include "play/Bed_Vessel.h"
+#include "play/Chair.h"
+#include "play/Chair_RideHorse.h"
+#include "play/CharaWing.h"
+#include "play/ConveyorVessel.h"
+#include "play/DragInDoor.h"
+#include "play/SpineQQVessel.h"
+#include "play/Vessel_PRS.h"
+#include "play/Vessel_Rope.h"
 #include "play/CamCtrl.h"
 #include "play/CanInWater_Vessel.h"
 #include "play/Cup.h"
@@ -202,7 +212,10 @@ void RegisterPlayCore() {
         .Method("SetVesselCanUse", &Vessel::SetVesselCanUse);
     RegisterComponent<CharaVessel>("CharaVessel").Base<Vessel>();
     RegisterComponent<SpineQQVessel>("SpineQQVessel").Base<Vessel>();
-    RegisterComponent<isHandVessel>("isHandVessel");
+    RegisterComponent<isHandVessel>("isHandVessel")
+        .Field("BookID", &isHandVessel::BookID)
+        .Field("spriteClose", &isHandVessel::spriteClose)
+        .Field("spriteOpen", &isHandVessel::spriteOpen);
     RegisterComponent<SpoonItem>("SpoonItem").Field("IsSoup", &SpoonItem::IsSoup);
     // Cups, food, the trash can and water.
     RegisterComponent<FoodTitle>("FoodTitle")
@@ -246,6 +259,35 @@ void RegisterPlayCore() {
         .Field("water_Part", &BathTub::water_Part)
         .Field("vessel", &BathTub::vessel)
         .Field("pentou", &BathTub::pentou);
+    // Seats, beds, ropes and the one-reaction containers.
+    RegisterComponent<Chair>("Chair").Base<Vessel>().Method("Reset", &Chair::Reset);
+    RegisterComponent<Chair_RideHorse>("Chair_RideHorse").Base<Chair>();
+    RegisterComponent<SpineQQVessel>("SpineQQVessel")
+        .Base<Chair>()
+        .Field("skeleton", &SpineQQVessel::skeleton)
+        .Field("addName", &SpineQQVessel::addName)
+        .Field("removeName", &SpineQQVessel::removeName);
+    RegisterComponent<Bed_Vessel>("Bed_Vessel")
+        .Base<Vessel>()
+        .Field("quilt", &Bed_Vessel::quilt)
+        .Field("openScale", &Bed_Vessel::openScale)
+        .Method("Reset", &Bed_Vessel::Reset);
+    RegisterComponent<Vessel_Rope>("Vessel_Rope")
+        .Base<Vessel>()
+        .Field("duration", &Vessel_Rope::duration)
+        .Method("Reset", &Vessel_Rope::Reset);
+    RegisterComponent<DragInDoor>("DragInDoor").Base<Vessel>().Method("Reset", &DragInDoor::Reset);
+    RegisterComponent<Vessel_PRS>("Vessel_PRS").Base<Vessel>().Method("Reset", &Vessel_PRS::Reset);
+    RegisterComponent<ConveyorVessel>("ConveyorVessel")
+        .Base<Vessel>()
+        .Field("speed", &ConveyorVessel::speed)
+        .Field("direction", &ConveyorVessel::direction)
+        .Field("onMoveFinished", &ConveyorVessel::onMoveFinished);
+    RegisterComponent<CharaWing>("CharaWing").Base<Toys>();
+    RegisterComponent<BarbecueVessel>("BarbecueVessel")
+        .Base<Vessel>()
+        .Field("soundType", &BarbecueVessel::soundType)
+        .Method("Reset", &BarbecueVessel::Reset);
     RegisterComponent<HitSth>("HitSth");
     RegisterComponent<MyGroundLine>("MyGroundLine");
     // The start routine creates the character tray from its template.
