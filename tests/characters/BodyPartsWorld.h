@@ -4,6 +4,7 @@
 // ("HitTouPoint" 0.1 above it, "GlassesPos" 0.1 below) and a back at 0.2.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ protected:
         AudioManager::Instance();
     }
     template <class T = Character>
-    T* Figure(const std::string& name, engine::Vector3 at, std::vector<FoodEnum> cantEat = {}) {
+    T* Figure(const std::string& name, engine::Vector3 at, std::vector<FoodEnum> cantEat = {},
+              const std::function<void(engine::GameObject*)>& authored = {}) {
         engine::GameObject* o = Obj(name, LocRoot()->gameObject());
         o->transform()->SetPosition(at);
         o->AddComponent<engine::SpriteRenderer>();
@@ -77,6 +79,7 @@ protected:
         wing->Mytitle = _MyTitleEnum::characters_Wing;
         wing->maxCount = 1;
         wing->howDoWenSetFull = SetFull::useGroundLine;
+        if (authored) authored(o);
         T* c = o->AddComponent<T>();
         c->hitTitles = {_MyTitleEnum::ground, _MyTitleEnum::rock};
         c->ignoreUI = true;

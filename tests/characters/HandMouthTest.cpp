@@ -134,6 +134,23 @@ TEST_F(HandMouthTest, OnlyAnItemLargerThanOneUnitBothWaysShrinksToTheHandScale) 
     }
 }
 
+TEST_F(HandMouthTest, AnItemAuthoredInAHandIsHeldTurnedOutWithoutAFace) {
+    Toys* toy = nullptr;
+    Character* c = Figure("Shizi", {0, 0, 0}, {}, [&](engine::GameObject* o) {
+        engine::GameObject* item = ItemObj("Toy", {-0.45f, -0.2f, 0}, 1.2f, o->transform()->Find("LArm")->gameObject());
+        item->GetComponent<engine::BoxCollider>()->SetSize({1.2f, 1.2f, 1});
+        toy = item->AddComponent<Toys>();
+        toy->Reset();
+    });
+    CharaHandVessel* hand = Hand(c, "LArm");
+    EXPECT_EQ(toy->parentVessel.Get(), hand);
+    EXPECT_TRUE(hand->isHold);
+    EXPECT_NEAR(Z(hand->transform()), -15, 0.01);
+    EXPECT_EQ(Face(c), "moren");
+    Seconds(0.3f);
+    EXPECT_NEAR(toy->transform()->localScale().x, 0.8f, 1e-3);
+}
+
 TEST_F(HandMouthTest, ABookShowsItsHeldLookInTheHandAndItsOwnWhenPushedOut) {
     Character* c = Figure("Shizi", {0, 0, 0});
     CharaHandVessel* hand = Hand(c, "LArm");
