@@ -225,6 +225,21 @@ TEST_F(HandMouthTest, ACupOverTwoMouthsSkipsTheOneRefusingItsKind) {
     (void)near;
 }
 
+TEST_F(HandMouthTest, AFingerDropsFoodOnTheMouthAToyInTheHandAndAHatOnTheHead) {
+    Character* c = Figure("Shizi", {2, 0, 0});
+    Food* food = NewFood("Apple", {-2, 0, 0}, FoodEnum::other);
+    Drag(food, {{-1, 0.3f}, {1, 0.5f}, {2, 0.55f}});
+    EXPECT_EQ(Face(c), "chi");
+    EXPECT_FALSE(food->canTouch);
+    Seconds(4);
+    Toys* toy = Item("Toy", {-2, -2, 0});
+    Drag(toy, {{0, -1}, {2.45f, -0.2f}});
+    EXPECT_EQ(toy->parentVessel.Get(), Hand(c, "RArm"));
+    Toys* hat = Item("Hat", {-2, 2, 0});
+    Drag(hat, {{0, 1.5f}, {2, 1.1f}});
+    EXPECT_EQ(hat->parentVessel.Get(), Head(c));
+}
+
 TEST_F(HandMouthTest, EatingShrinksTheFoodIntoTheMouthShowsTheFacesAndRespawnsIt) {
     Character* c = Figure("Shizi", {0, 0, 0});
     Food* food = NewFood("Apple", {0, 0.55f, 0}, FoodEnum::flower);
