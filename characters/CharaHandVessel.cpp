@@ -108,9 +108,8 @@ void CharaHandVessel::PutInVessel(Goods* inGoods) {
         // A tie goes to the other arm.
         if (!(dist(transform()) < dist(other->transform()))) taken = other;
     }
-    float z = taken->transform()->localEulerAngles().z;
-    if (z > 180) z -= 360;
-    if (taken->canHold && z <= 0.01f)
+    // Read in [0, 360): a left arm turned out to -15 reads 345 and is left alone.
+    if (taken->canHold && taken->transform()->localEulerAngles().z <= 0.01f)
         engine::tween::LocalRotate(taken->transform(), {0, 0, taken->IsLeft() ? -kArmTurn : kArmTurn}, 0.2f);
     taken->InVessel(inGoods, 0.7f, false);
 }

@@ -42,6 +42,20 @@ TEST_F(HandMouthTest, TheNearerArmTakesTheItemTurnsOutAndTheCharacterSmiles) {
     }
 }
 
+TEST_F(HandMouthTest, AnArmTurnedAlreadyKeepsItsTurnWhenItTakesAnItem) {
+    for (float turned : {-40.0f, -15.0f, 30.0f}) {
+        SCOPED_TRACE(turned);
+        Character* c = Figure("Shizi", {0, 0, 0});
+        CharaHandVessel* hand = Hand(c, "LArm");
+        hand->transform()->SetLocalEulerAngles({0, 0, turned});
+        hand->PutInVessel(Item("Toy", {-0.3f, -0.2f, 0}));
+        Seconds(0.3f);
+        EXPECT_NEAR(Z(hand->transform()), turned, 0.01);
+        engine::object::DestroyImmediate(c->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(HandMouthTest, ADropOverTheArmGoesToTheHandThroughTheDropResolution) {
     Character* c = Figure("Shizi", {0, 0, 0});
     Toys* toy = Item("Toy", {0.5f, -0.2f, 0});
