@@ -47,11 +47,11 @@ void Character::Start() {
     Transform* tf = transform();
     if (engine::GameObject* l = Child(tf, "LArm")) {
         lArm_Tf = l;
-        lArm_Hand = l->GetComponent<CharaVessel>();
+        lArm_Hand = l->GetComponent<CharaHandVessel>();
     }
     if (engine::GameObject* r = Child(tf, "RArm")) {
         rArm_Tf = r;
-        rArm_Hand = r->GetComponent<CharaVessel>();
+        rArm_Hand = r->GetComponent<CharaHandVessel>();
     }
     LLeg_Tf = Child(tf, "LLeg");
     RLeg_Tf = Child(tf, "RLeg");
@@ -100,7 +100,7 @@ CharacterFace Character::GetNowFace() {
     return face;
 }
 
-bool Character::Holding(const engine::Ref<CharaVessel>& hand) { return hand && hand->itemCount > 0; }
+bool Character::Holding(const engine::Ref<CharaHandVessel>& hand) { return hand && hand->itemCount > 0; }
 
 void Character::ResetArmRotate() {
     if (!Holding(lArm_Hand)) TurnTo(lArm_Tween, lArm_Tf.Get(), 0, 0.5f);

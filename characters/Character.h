@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "characters/CharaHandVessel.h"
 #include "characters/CharacterBase.h"
 #include "engine/media/SkeletonComponent.h"
 #include "engine/tween/TweenHandle.h"
 
 class Character : public CharacterBase {
 public:
-    engine::Ref<CharaVessel> lArm_Hand, rArm_Hand;
+    engine::Ref<CharaHandVessel> lArm_Hand, rArm_Hand;
     // The arm pivots are the "LArm" and "RArm" objects themselves.
     engine::Ref<engine::GameObject> lArm_Tf, rArm_Tf, LLeg_Tf, RLeg_Tf;
     engine::Tween lArm_Tween, rArm_Tween, LLeg_Tween, RLeg_Tween;
@@ -23,6 +24,8 @@ public:
     engine::Ref<engine::GameObject> banshiChair;
     // The outfit's kind; a dress keeps the legs still.
     std::string clothesType;
+    // The clothes holder's switch, kept here until a holder exists to take it.
+    bool clothesCanUse = true;
 
     // The analytics display name of an object name; "" for any other.
     static std::string DisplayName(const std::string& objectName);
@@ -30,6 +33,8 @@ public:
     float ChangeFace(CharacterFace face) override;
     // ChangeFace without its result, for scene calls.
     void SetFace(CharacterFace face) { ChangeFace(face); }
+    // A switched-off body cannot be dressed.
+    void SetClothesCanUse(bool canUse) { clothesCanUse = canUse; }
     // The face named by the head's current animation; moren for any other name.
     CharacterFace GetNowFace() override;
     void ResetLimbsRotate() override;
@@ -55,5 +60,5 @@ private:
     engine::Coroutine idleReplay_;
     void ScheduleIdleReplay();
     bool WearsDress() const { return clothesType == "dress"; }
-    static bool Holding(const engine::Ref<CharaVessel>& hand);
+    static bool Holding(const engine::Ref<CharaHandVessel>& hand);
 };

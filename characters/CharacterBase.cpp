@@ -443,11 +443,12 @@ void CharacterBase::PutBackBan() {
     markerObj->transform()->SetLocalScale(tf->localScale());
     RecordFace(*point);
     ChangeFace(CharacterFace::moren);
-    SetChildCanDrag(false);
     point->charaVesselCanUse.clear();
     for (const auto& v : charaVessels)
         if (v) point->charaVesselCanUse.emplace_back(v, v->canHitVessel);
     SetBodyVesselCanUse(true);
+    // After the switch-on: a hand switched on makes its item touchable again.
+    SetChildCanDrag(false);
     RecordPose(*point);
     PutInBanShi();
 }

@@ -6,6 +6,14 @@
 #include "characters/CharacterThroughDoorPoint.h"
 #include "characters/Character_DB.h"
 #include "engine/asset/Operations.h"
+#include "characters/CantEatTitle.h"
+#include "characters/CharaBodyVessel.h"
+#include "characters/CharaHandVessel.h"
+#include "characters/CharaMouthVessel.h"
+#include "characters/CharaTouVessel.h"
+#include "characters/CharaWingVessel.h"
+#include "characters/HandPoint.h"
+#include "characters/RenModel.h"
 #include "play/CharaVessel.h"
 
 #include "characters/BanShi.h"
@@ -107,6 +115,29 @@ void RegisterCharacterKinds() {
         .Field("sortingOrder", &CharacterThroughDoorPoint::sortingOrder);
 }
 
+void RegisterBodyParts() {
+    using engine::RegisterComponent;
+    RegisterComponent<HandPoint>("HandPoint");
+    RegisterComponent<CantEatTitle>("CantEatTitle").Field("CantEat", &CantEatTitle::CantEat);
+    RegisterComponent<CharaBodyVessel>("CharaBodyVessel").Base<CharaVessel>();
+    RegisterComponent<CharaHandVessel>("CharaHandVessel")
+        .Base<CharaVessel>()
+        .Field("canHold", &CharaHandVessel::canHold)
+        .Field("isHold", &CharaHandVessel::isHold)
+        .Method("SetEmpty", &CharaHandVessel::SetEmpty);
+    RegisterComponent<CharaMouthVessel>("CharaMouthVessel")
+        .Base<CharaVessel>()
+        .Field("cantEatTitle", &CharaMouthVessel::cantEatTitle)
+        .Field("_effectPoint", &CharaMouthVessel::_effectPoint);
+    RegisterComponent<CharaTouVessel>("CharaTouVessel")
+        .Base<CharaVessel>()
+        .Field("wearTouShiType", &CharaTouVessel::wearTouShiType)
+        .Field("hatGoodss", &CharaTouVessel::hatGoodss)
+        .Field("glassesPoint", &CharaTouVessel::glassesPoint);
+    RegisterComponent<CharaWingVessel>("CharaWingVessel").Base<CharaVessel>();
+    RegisterComponent<RenModel>("RenModel");
+}
+
 // The row's Goods children in child order, with their slots.
 engine::Json RowSlots(BanShi& tray) {
     engine::Json slots = engine::Json::array();
@@ -161,6 +192,7 @@ void RegisterTray() {
 void RegisterCharacters() {
     using engine::RegisterComponent;
     RegisterCharacterKinds();
+    RegisterBodyParts();
     RegisterTray();
     RegisterComponent<DW_WandData>("DW_WandData")
         .Field("wandChips", &DW_WandData::wandChips)

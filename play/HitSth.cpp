@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "characters/CantEatTitle.h"
+#include "characters/CharaHandVessel.h"
+#include "characters/CharaMouthVessel.h"
+#include "characters/Character.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/Tween.h"
@@ -60,6 +64,26 @@ void SortByDepth(std::vector<engine::Ref<T>>& list) {
         if (!a || !b) return a && !b;
         return a->transform()->position().z < b->transform()->position().z;
     });
+}
+
+// The registered body parts of a kind, nearest the camera first, and the
+// item's bounds; none without a box or a list.
+std::vector<engine::Ref<CharaVessel>>* RegisteredByDepth(_MyTitleEnum kind, Goods* item, engine::Bounds& bounds) {
+    engine::Collider* box = item ? item->This_Coll() : nullptr;
+    auto it = DontDestory::AllCharaVesselDic.find(kind);
+    if (!box || it == DontDestory::AllCharaVesselDic.end()) return nullptr;
+    SortByDepth(it->second);
+    bounds = box->bounds();
+    return &it->second;
+}
+
+// A mouth whose refusal list holds the item's food kind.
+bool Refuses(CharaVessel* mouth, Goods* item) {
+    auto* m = dynamic_cast<CharaMouthVessel*>(mouth);
+    FoodTitle* title = item->GetComponent<FoodTitle>();
+    if (!m || !m->cantEatTitle || !title) return false;
+    const auto& no = m->cantEatTitle->CantEat;
+    return std::find(no.begin(), no.end(), title->foodType) != no.end();
 }
 
 }  // namespace
@@ -278,7 +302,38 @@ void HitSth::HopY(Goods* goods, bool local, float top, float to, CallBack<> onEn
     });
 }
 
-engine::GameObject* HitSth::_HitHand_OnDrag(Goods*) { return nullptr; }
+engine::GameObject* HitSth::_HitHand_OnDrag(Goods* goods) {
+    if (!goods) return nullptr;
+    const auto& kinds = goods->hitCharaTitles;
+    if (std::find(kinds.begin(), kinds.end(), _MyTitleEnum::characters_hand) == kinds.end()) return nullptr;
+    engine::Bounds bounds;
+    auto* list = RegisteredByDepth(_MyTitleEnum::characters_hand, goods, bounds);
+    if (!list) return nullptr;
+    for (const engine::Ref<CharaVessel>& ref : *list) {
+        CharaVessel* v = ref.Get();
+        if (!v || !v->isActiveAndEnabled() || !v->canHitVessel) continue;
+        auto* hand = dynamic_cast<CharaHandVessel*>(v);
+        const std::string& name = v->gameObject()->name();
+        const bool left = name == "LArm", right = name == "RArm";
+        engine::Transform* arm = v->transform();
+        const float z = arm->localEulerAngles().z;
+        if (!MyUtil::Contains_IgnoreZ(bounds, v->HitPointTf()->position())) {
+            // A raised empty arm the item left sinks back.
+            if (hand && hand->canHold && !hand->isHold && ((left && z >= 344.99f) || (right && z >= 14.99f)))
+                engine::tween::LocalRotate(arm, {0, 0, 0}, 0.2f);
+            continue;
+        }
+        if (left || right) {
+            Character* c = v->Chara();
+            CharaHandVessel* own = c ? (left ? c->lArm_Hand.Get() : c->rArm_Hand.Get()) : nullptr;
+            if (own && !own->canHold) continue;
+            if (left && !(z > 0.01f && z < 359.99f)) engine::tween::LocalRotate(arm, {0, 0, -15}, 0.2f);
+            if (right && z <= 0.01f) engine::tween::LocalRotate(arm, {0, 0, 15}, 0.2f);
+        }
+        return v->gameObject();
+    }
+    return nullptr;
+}
 
 engine::GameObject* HitSth::HandOrTrashOnDrag(Goods* goods) {
     if (!goods) return nullptr;
@@ -298,14 +353,13 @@ void HitSth::_HitVessel_OnDrag(engine::Collider* coll, _MyTitleEnum title) {
 }
 
 CharaVessel* HitSth::_HitMouth_OnDrag(Goods* dragGoods) {
-    engine::Collider* box = dragGoods ? dragGoods->This_Coll() : nullptr;
-    auto it = DontDestory::AllCharaVesselDic.find(_MyTitleEnum::character_Mouth);
-    if (!box || it == DontDestory::AllCharaVesselDic.end()) return nullptr;
-    SortByDepth(it->second);
-    const engine::Bounds bounds = box->bounds();
-    for (const engine::Ref<CharaVessel>& ref : it->second) {
+    engine::Bounds bounds;
+    auto* list = RegisteredByDepth(_MyTitleEnum::character_Mouth, dragGoods, bounds);
+    if (!list) return nullptr;
+    for (const engine::Ref<CharaVessel>& ref : *list) {
         CharaVessel* mouth = ref.Get();
-        if (mouth && mouth->isActiveAndEnabled() && MyUtil::Contains_IgnoreZ(bounds, mouth->transform()->position()))
+        if (mouth && mouth->isActiveAndEnabled() && MyUtil::Contains_IgnoreZ(bounds, mouth->transform()->position()) &&
+            !Refuses(mouth, dragGoods))
             return mouth;
     }
     return nullptr;

@@ -1,7 +1,6 @@
 // The drop toolbox: body-part containers first, then the drop test's helpers,
 // the landing on a container's surface and its depth, the drag-over signal to
-// containers below, and the respawn motions. Body-part hovers answer "nothing
-// found" until characters and their containers exist.
+// containers below, and the respawn motions.
 #pragma once
 
 #include <map>
@@ -61,7 +60,9 @@ public:
     static void FallY(Goods* goods, bool local, float to, float duration, CallBack<> onEnd = {});
     static void HopY(Goods* goods, bool local, float top, float to, CallBack<> onEnd = {});
 
-    // The arm a dragged item hovers over, lifted; none when there is none.
+    // The arm a dragged item hovers over, nearest the camera first, lifted
+    // unless its character's arm may not hold; empty raised arms the item
+    // left sink back. None when there is none.
     engine::GameObject* _HitHand_OnDrag(Goods* goods);
     // The hand hover, then the trash hover when no arm is under the item and
     // it may go in the trash; the arm, or none.

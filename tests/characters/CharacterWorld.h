@@ -71,7 +71,7 @@ protected:
         o->AddComponent<engine::BoxCollider>()->SetSize({1, 2, 1});
         o->AddComponent<DragMoveCam>();
         for (const char* arm : {"LArm", "RArm"}) {
-            CharaVessel* hand = Obj(arm, o)->AddComponent<CharaVessel>();
+            CharaHandVessel* hand = Obj(arm, o)->AddComponent<CharaHandVessel>();
             hand->Mytitle = _MyTitleEnum::characters_hand;
             hand->maxCount = 1;
         }
