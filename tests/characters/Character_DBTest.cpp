@@ -138,7 +138,7 @@ TEST_F(BundledCharacterTest, EachBundledCharacterHasItsLimbsHeadFacesAndBodyPart
         ASSERT_TRUE(c->skeletonAni && c->skeletonAni->valid());
         for (CharacterFace face : engine::EnumValues<CharacterFace>()) EXPECT_GT(c->ChangeFace(face), 0);
         EXPECT_EQ(c->ChildCharaVesselDic()[_MyTitleEnum::characters_hand].size(), 2u);
-        EXPECT_EQ(c->ChildCharaVesselDic()[_MyTitleEnum::character_Mouth].size(), 0u);
+        EXPECT_EQ(c->ChildCharaVesselDic()[_MyTitleEnum::character_Mouth].size(), 1u) << "a dropped food reaches the mouth";
         EXPECT_EQ(c->charaVessels.size(), 3u);
         EXPECT_TRUE(c->ignoreUI);
         EXPECT_EQ(c->hitTitles.size(), 11u);
