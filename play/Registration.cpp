@@ -13,6 +13,7 @@
 #include "play/Bed_Vessel.h"
 #include "play/Chair.h"
 #include "play/Chair_RideHorse.h"
+#include "play/BookToy.h"
 #include "play/CharaWing.h"
 #include "play/ConveyorVessel.h"
 #include "play/DragInDoor.h"
@@ -284,6 +285,7 @@ void RegisterPlayCore() {
         .Field("direction", &ConveyorVessel::direction)
         .Field("onMoveFinished", &ConveyorVessel::onMoveFinished);
     RegisterComponent<CharaWing>("CharaWing").Base<Toys>();
+    RegisterComponent<BookToy>("BookToy").Base<Toys>().Field("openBookSpr", &BookToy::openBookSpr);
     RegisterComponent<BarbecueVessel>("BarbecueVessel")
         .Base<Vessel>()
         .Field("soundType", &BarbecueVessel::soundType)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/HandPoint.h"
+#include "play/BookToy.h"
+#include "tests/support/LogLines.h"
 #include "play/isHandVessel.h"
 #include "tests/characters/BodyPartsWorld.h"
 
@@ -332,3 +334,34 @@ TEST_F(HandMouthTest, ACupEmptiedOverASleepingMouthPlaysTheDrinkWithoutAFace) {
 }
 
 }  // namespace
+
+TEST_F(HandMouthTest, ABookOpensInAHandWithItsBoxFollowingAndClosesWhenItLeaves) {
+    Character* c = Figure("Shizi", {0, 0, 0});
+    engine::GameObject* o = ItemObj("Book", {-0.3f, -0.2f, 0});
+    auto closed = engine::Sprite::CreateWithoutTexture({0, 0, 60, 80});
+    auto open = engine::Sprite::CreateWithoutTexture({0, 0, 240, 80});
+    o->GetComponent<engine::SpriteRenderer>()->SetSprite(closed);
+    auto* book = o->AddComponent<BookToy>();
+    book->openBookSpr = open;
+    book->Reset();
+    Frame();
+    auto* box = o->GetComponent<engine::BoxCollider>();
+    const engine::Vector3 startSize = box->size(), startCenter = box->center();
+
+    Vessel* ledge = Ledge("Ledge", {5, 0});
+    ledge->InVessel(book);
+    EXPECT_EQ(o->GetComponent<engine::SpriteRenderer>()->sprite(), closed) << "only a hand opens it";
+    EXPECT_TRUE(HasLogLine(engine::LogLevel::Info, "Book in Ledge"));
+    ledge->GetOutVessel(book);
+
+    Hand(c, "LArm")->PutInVessel(book);
+    ASSERT_EQ(book->parentVessel.Get(), Hand(c, "LArm"));
+    EXPECT_EQ(o->GetComponent<engine::SpriteRenderer>()->sprite(), open);
+    EXPECT_GT(box->size().x, 2 * box->size().y) << "the box takes the open book's shape";
+    EXPECT_FLOAT_EQ(box->size().z, 1);
+
+    Hand(c, "LArm")->GetOutVessel(book);
+    EXPECT_EQ(o->GetComponent<engine::SpriteRenderer>()->sprite(), closed);
+    EXPECT_TRUE(Near(box->size(), startSize));
+    EXPECT_TRUE(Near(box->center(), startCenter));
+}
