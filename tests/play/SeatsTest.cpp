@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/camera/Camera.h"
 #include "frame/DoorType.h"
 #include "frame/FindHelper.h"
 #include "play/Bed_Vessel.h"
@@ -280,6 +281,24 @@ TEST_F(DoorTest, ACharacterDroppedIntoTheDoorGoesThroughAndWaitsInTheTrayFreeToB
     EXPECT_FALSE(zhu->parentVessel);
     EXPECT_TRUE(zhu->wasInVessels.empty());
     EXPECT_EQ(Pushes(), 1);
+
+    // Arrived where no point receives it, it is pulled out of the row and dragged.
+    Visit(SceneNameType::DragonDen);
+    Seconds(0.1f);
+    EXPECT_FALSE(zhu->isThroughDoor);
+    ASSERT_TRUE(InRow(zhu));
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const engine::Vector3 p = zhu->transform()->position();
+    auto screen = [cam](float x, float y) {
+        const engine::Vector3 s = cam->WorldToScreenPoint({x, y, 0});
+        return engine::Vector2{s.x, s.y};
+    };
+    Touch(0, engine::TouchPhase::Began, screen(p.x, p.y));
+    for (float dy : {0.5f, 1.2f, 1.8f, 2.5f}) Touch(0, engine::TouchPhase::Moved, screen(p.x, p.y + dy));
+    EXPECT_FALSE(InRow(zhu));
+    EXPECT_TRUE(zhu->canMove);
+    EXPECT_EQ(door->itemCount, 0);
 }
 
 TEST_F(DoorTest, ASecondCharacterForcedDownOverTheDoorDuringTheSwitchStartsNoOtherSwitch) {
