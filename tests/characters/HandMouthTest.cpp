@@ -38,8 +38,9 @@ TEST_F(HandMouthTest, TheNearerArmTakesTheItemTurnsOutAndTheCharacterSmiles) {
         EXPECT_EQ(Face(c), "moren");
         const char* other = std::string(k.taken) == "LArm" ? "RArm" : "LArm";
         EXPECT_NEAR(Z(Hand(c, other)->transform()), 0, 0.01) << "the other arm stays";
-        engine::object::DestroyImmediate(c->gameObject());
+        // The toy is held below the character: it goes first.
         engine::object::DestroyImmediate(toy->gameObject());
+        engine::object::DestroyImmediate(c->gameObject());
         Frame();
     }
 }

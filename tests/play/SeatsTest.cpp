@@ -245,9 +245,10 @@ TEST_F(SeatsTest, ACharacterHangsOnTheSideItWasDroppedWithinTheRopesEnds) {
         EXPECT_NEAR(tf->localPosition().x, c.x, 1e-3);
         EXPECT_NEAR(tf->localPosition().y, c.y, 1e-3);
         EXPECT_NEAR(Z(c.leftArm ? zhu->lArm_Tf : zhu->rArm_Tf), c.armZ, 0.01f);
-        engine::object::Destroy(rope->gameObject());
-        Frame();
+        // Zhu hangs below the rope: it goes first, then the rope.
         engine::object::Destroy(zhu->gameObject());
+        Frame();
+        engine::object::Destroy(rope->gameObject());
         Frame();
     }
 }
