@@ -25,9 +25,13 @@ protected:
     engine::Ref<BanShi> tray;
     engine::Ref<engine::GameObject> ban, row;
 
+    // The clips present before the boot registers them.
+    virtual void AddClips() {
+        for (const char* voice : {"Sounds/shizi", "Sounds/mao"}) assets->Clip(voice, 60);
+    }
     void SetUp() override {
         PlayWorld::SetUp();
-        for (const char* voice : {"Sounds/shizi", "Sounds/mao"}) assets->Clip(voice, 60);
+        AddClips();
         Template("CharacterPoint", R"({"name": "CharacterPoint", "components": [{"type": "CharacterPoint"}]})");
         RegisterCharacterTypes();
         active = {SceneNameType::SelectRoom};

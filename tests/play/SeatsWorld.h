@@ -11,17 +11,9 @@
 
 class SeatsWorld : public CharacterWorld {
 protected:
-    void SetUp() override {
-        PlayWorld::SetUp();
+    void AddClips() override {
         for (const char* clip : {"Sounds/shizi", "Sounds/mao", "Sounds/zz1", "Sounds/zz2", "Sounds/huasa", "Sounds/water"})
             assets->Clip(clip, 600);
-        Template("CharacterPoint", R"({"name": "CharacterPoint", "components": [{"type": "CharacterPoint"}]})");
-        RegisterCharacterTypes();
-        active = {SceneNameType::SelectRoom};
-        Boot();
-        TouchFrame::Instance();
-        BuildTray();
-        Frame();
     }
 
     // Out of the row onto open ground, then into `v` as a drop at `at` lands it.
