@@ -16,6 +16,7 @@
 #include "locations/islands/Registration.h"
 #include "play/Registration.h"
 #include "play/ResourcePaths.h"
+#include "props/Registration.h"
 #include "services/Registration.h"
 
 namespace app {
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
     RegisterFrameDoors();
     RegisterCharacters();
     RegisterAuthoringTools();
+    RegisterProps();
     RegisterIslands();
 }
 

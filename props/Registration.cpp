@@ -1,0 +1,7 @@
+#include "props/Registration.h"
+
+void RegisterProps() {
+    RegisterRotators();
+    RegisterWall();
+    RegisterPainters();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// Registers the props' scene components with the component registry.
+void RegisterProps();
+
+// One per family, each in its own file.
+void RegisterRotators();
+void RegisterWall();
+void RegisterPainters();
