@@ -4,4 +4,6 @@ void RegisterProps() {
     RegisterRotators();
     RegisterWall();
     RegisterPainters();
+    RegisterEffects();
+    RegisterClockAndWeather();
 }

@@ -7,3 +7,5 @@ void RegisterProps();
 void RegisterRotators();
 void RegisterWall();
 void RegisterPainters();
+void RegisterEffects();
+void RegisterClockAndWeather();

@@ -1,0 +1,3 @@
+#include "props/Registration.h"
+
+void RegisterClockAndWeather() {}
