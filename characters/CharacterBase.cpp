@@ -74,12 +74,7 @@ ICharaVessel_LoadScene* FindLoadSceneHook(Transform* from) {
 }
 
 CharacterBase::CharaVesselDic& CharacterBase::ChildCharaVesselDic() {
-    if (_childCharaVesselDic.empty()) {
-        Transform* tf = transform();
-        for (int i = 0; i < tf->childCount(); ++i)
-            if (CharaVessel* v = tf->GetChild(i)->gameObject()->GetComponent<CharaVessel>())
-                _childCharaVesselDic[v->Mytitle].emplace_back(v);
-    }
+    if (_childCharaVesselDic.empty()) CharaVessel::CollectDirectChildren(transform(), _childCharaVesselDic);
     return _childCharaVesselDic;
 }
 
