@@ -296,6 +296,30 @@ TEST_F(MiniPlayTest, TheTinyMouthEatsTinyFoodItDoesNotRefuse) {
     }
 }
 
+TEST_F(MiniPlayTest, ACupHeldOverATinyMouthIsDrunkUnlessTheMouthRefusesItsKind) {
+    struct {
+        const char* what;
+        std::vector<FoodEnum> cantEat;
+        bool drunk;
+    } const cases[] = {{"refuses nothing", {}, true}, {"refuses water", {FoodEnum::water}, false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        engine::Trace::Get().Clear();
+        Chara_mini* m = Figurine("Tiny", {0, 0, 0}, k.cantEat);
+        Cup* cup = NewCup("Milk", {3, 0, 0});
+        Title(cup->gameObject(), FoodEnum::water);
+        Drag(cup, {{1.5f, 0.3f}, {0, 0.3f}}, true);
+        Hold({0, 0.3f}, 0.1f);
+        EXPECT_EQ(Shown(cup, "milk"), !k.drunk);
+        EXPECT_EQ(Played("drink"), k.drunk ? 1 : 0);
+        Up({0, 0.3f});
+        Seconds(0.5f);
+        engine::object::DestroyImmediate(cup->gameObject());
+        engine::object::DestroyImmediate(m->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(MiniPlayTest, TheSetFollowsTheCurrentLocation) {
     ScenePlayItem* here = Set({Square({0, 0}, 2)});
     EXPECT_EQ(ScenePlayItem::Instance(), here);

@@ -66,7 +66,10 @@ protected:
         engine::GameObject* mouth = Obj("Mouth", o);
         mouth->transform()->SetLocalPosition({0, 0.3f, 0});
         mouth->AddComponent<CantEatTitle>()->CantEat = std::move(cantEat);
-        mouth->AddComponent<CharaMiniMouthVessel>()->Reset();
+        auto* tinyMouth = mouth->AddComponent<CharaMiniMouthVessel>();
+        tinyMouth->Reset();
+        // Woken before its kind was set: listed again under the mouth kind, as a scene file lists it.
+        CharaVessel::Register(tinyMouth);
         Chara_mini* m = o->AddComponent<Chara_mini>();
         m->Reset();
         m->offset = {};
