@@ -47,25 +47,26 @@ bool CharaMouthVessel::CanEatFood(Food* food) {
 void CharaMouthVessel::PutInVessel(Goods* inGoods) {
     Food* food = inGoods ? inGoods->GetComponent<Food>() : nullptr;
     if (!food) return;
+    Swallow(food, EffectPoint());
+    EatFood(food);
+    food->EatFoodCall(this);
+}
+
+void CharaMouthVessel::Swallow(Food* food, engine::Transform* into) {
     engine::Transform* tf = food->transform();
     food->SetCanDrag(false);
     food->move_Tween.Kill();
-    food->move_Tween = engine::tween::Move(tf, EffectPoint()->position(), 0.2f);
+    food->move_Tween = engine::tween::Move(tf, into->position(), 0.2f);
     food->scaleTween.Kill();
     engine::Ref<Food> ref(food);
     food->scaleTween = engine::tween::Scale(tf, 0.0f, 0.2f);
     food->scaleTween.OnComplete([ref] {
         if (ref && ref->canRebuild_Trash_Eat) ref->RebuildAndInVessel();
     });
-    EatFood(food);
-    food->EatFoodCall(this);
 }
 
 void CharaMouthVessel::EatFood(Goods* eatFood) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        bool cup = eatFood && eatFood->GetComponent<Cup>();
-        audio->PlaySound(cup ? SoundType::drink : (engine::Random::Range(0, 2) == 0 ? SoundType::eatFood1 : SoundType::eatFood2));
-    }
+    EatSound(eatFood);
     if (Character* c = Chara(); c && c->GetNowFace() != CharacterFace::shui) {
         engine::Ref<Character> ref(c);
         c->ChangeFaceAMinites(CharacterFace::chi, 2.0f, [ref] {
@@ -75,8 +76,19 @@ void CharaMouthVessel::EatFood(Goods* eatFood) {
             });
         });
     }
+    Smoke(EffectPoint());
+}
+
+void CharaMouthVessel::EatSound(Goods* eatFood) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        bool cup = eatFood && eatFood->GetComponent<Cup>();
+        audio->PlaySound(cup ? SoundType::drink : (engine::Random::Range(0, 2) == 0 ? SoundType::eatFood1 : SoundType::eatFood2));
+    }
+}
+
+void CharaMouthVessel::Smoke(engine::Transform* at) {
     MyGlobal* g = MyGlobal::Instance();
     GameObjectPool* pool = GameObjectPool::Instance();
     engine::GameObject* smoke = g ? g->Smoke_Food() : nullptr;
-    if (smoke && pool) pool->CreateObject(smoke, EffectPoint()->position(), g->ActiveScene_Tf());
+    if (smoke && pool) pool->CreateObject(smoke, at->position(), g->ActiveScene_Tf());
 }

@@ -21,4 +21,12 @@ public:
     void PutInVessel(Goods* inGoods) override;
     void EatFood(Goods* eatFood) override;
     engine::Transform* EffectPoint() { return _effectPoint ? _effectPoint->transform() : transform(); }
+
+    // Shared with the tiny mouth: the food goes untouchable into `into` and
+    // shrinks away, then respawns if it may.
+    static void Swallow(Food* food, engine::Transform* into);
+    // drink for a cup, else one of the two eating sounds.
+    static void EatSound(Goods* eatFood);
+    // The pooled smoke puff at the point, under the current location.
+    static void Smoke(engine::Transform* at);
 };

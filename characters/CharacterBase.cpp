@@ -7,6 +7,8 @@
 #include "characters/CharacterPoint.h"
 #include "characters/CharacterResources.h"
 #include "characters/CharacterThroughDoorPoint.h"
+#include "characters/mini/MiniPlayVessel.h"
+#include "characters/mini/ScenePlayItem.h"
 #include "engine/asset/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -65,6 +67,8 @@ void SetAnchored(Transform* t, Vector2 p) {
     else t->SetLocalPosition({p.x, p.y, t->localPosition().z});
 }
 
+bool IsMiniPlayVessel(Vessel* v) { return v && v->GetComponent<MiniPlayVessel>(); }
+
 }  // namespace
 
 ICharaVessel_LoadScene* FindLoadSceneHook(Transform* from) {
@@ -74,12 +78,7 @@ ICharaVessel_LoadScene* FindLoadSceneHook(Transform* from) {
 }
 
 CharacterBase::CharaVesselDic& CharacterBase::ChildCharaVesselDic() {
-    if (_childCharaVesselDic.empty()) {
-        Transform* tf = transform();
-        for (int i = 0; i < tf->childCount(); ++i)
-            if (CharaVessel* v = tf->GetChild(i)->gameObject()->GetComponent<CharaVessel>())
-                _childCharaVesselDic[v->Mytitle].emplace_back(v);
-    }
+    if (_childCharaVesselDic.empty()) CharaVessel::CollectDirectChildren(transform(), _childCharaVesselDic);
     return _childCharaVesselDic;
 }
 
@@ -177,10 +176,20 @@ void CharacterBase::Start() {
 
     engine::Ref<CharacterBase> self(this);
     const engine::Handle owner = GetHandle();
-    onInVessel.AddListener({owner, "OnInVessel"}, [self](Vessel*) {
+    onInVessel.AddListener({owner, "OnInVessel"}, [self](Vessel* vessel) {
         if (!self) return;
         self->scaleTween.Kill();
+        if (IsMiniPlayVessel(vessel)) {
+            self->isInMiniPlay = true;
+            self->SetMiniPlayPartsCanUse(false);
+            self->scaleTween = engine::tween::Scale(self->transform(), self->startScale * 0.5f, 0.1f);
+            return;
+        }
         self->scaleTween = engine::tween::Scale(self->transform(), self->startScale, 0.1f);
+    });
+    // Raised while the container is still the character's.
+    onOutVessel.AddListener({owner, "OnOutVessel"}, [self](Vessel* vessel) {
+        if (self && IsMiniPlayVessel(vessel)) self->SetMiniPlayPartsCanUse(true);
     });
     for (Vessel* v : gameObject()->GetComponentsInChildren<Vessel>()) {
         v->onChildAdded.AddListener({owner, "InBanshiUntouchable"}, [self](Goods* item) {
@@ -294,8 +303,32 @@ void CharacterBase::LeaveRowByFinger() {
 }
 
 void CharacterBase::DecInMiniPlay() {
-    // No location carries a miniature play set yet: the scale stays as it is.
     isInMiniPlay = false;
+    ScenePlayItem* set = ScenePlayItem::Instance();
+    if (!set) return;
+    const auto& ranges = set->Ranges();
+    if (std::all_of(ranges.begin(), ranges.end(), [](const auto& r) { return r.empty(); })) return;
+    // A set scale, not a tween: the press's growth would overwrite it.
+    scaleTween.Kill();
+    if (set->RangeAt(Vector2(transform()->position())) >= 0) {
+        transform()->SetLocalScale(Vector3(1, 1, 1) * (0.5f * MyConst::dragScale));
+        isInMiniPlay = true;
+    } else {
+        transform()->SetLocalScale(Vector3(1, 1, 1) * MyConst::dragScale);
+    }
+}
+
+void CharacterBase::SetMiniPlayPartsCanUse(bool canUse) {
+    auto& dic = ChildCharaVesselDic();
+    auto first = [&dic](_MyTitleEnum kind) -> CharaVessel* {
+        auto it = dic.find(kind);
+        return it == dic.end() || it->second.empty() ? nullptr : it->second.front().Get();
+    };
+    for (_MyTitleEnum kind : {_MyTitleEnum::characters_Tou, _MyTitleEnum::characters_body})
+        if (CharaVessel* v = first(kind)) v->SetVesselCanUse(canUse);
+    if (auto it = dic.find(_MyTitleEnum::characters_hand); it != dic.end())
+        for (const auto& hand : it->second)
+            if (hand) hand->SetVesselCanUse(canUse);
 }
 
 void CharacterBase::MouseUp() {

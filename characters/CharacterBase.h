@@ -130,6 +130,8 @@ private:
     void ArriveThroughDoor(SceneNameType scene);
     void LeaveRowByFinger();
     void CollectCharaVessels();
+    // The first head, the first body and both hands: off inside a miniature container.
+    void SetMiniPlayPartsCanUse(bool canUse);
     void RegisterFoodColliders(bool add);
     engine::GameObject* MarkerTemplate();
 };

@@ -14,6 +14,13 @@
 #include "characters/CharaWingVessel.h"
 #include "characters/HandPoint.h"
 #include "characters/RenModel.h"
+#include "characters/mini/CharaMiniMouthVessel.h"
+#include "characters/mini/Chair_mini.h"
+#include "characters/mini/Chara_mini.h"
+#include "characters/mini/EndToTargetMiniPlayVessel.h"
+#include "characters/mini/Food_mini.h"
+#include "characters/mini/MiniPlayVessel.h"
+#include "characters/mini/ScenePlayItem.h"
 #include "play/CharaVessel.h"
 
 #include "characters/BanShi.h"
@@ -138,6 +145,44 @@ void RegisterBodyParts() {
     RegisterComponent<RenModel>("RenModel");
 }
 
+// What a scenario reads of a tiny item besides its fields: where it rests.
+template <class T>
+void ExposeMiniItemState(const std::string& name) {
+    engine::ExposeOperations<T>(name).ReadableFn("container", [](T& m) {
+        return m.parentVessel ? m.parentVessel->gameObject()->name() : std::string();
+    });
+}
+
+void RegisterMiniPlay() {
+    using engine::RegisterComponent;
+    RegisterComponent<ScenePlayItem>("ScenePlayItem")
+        .Field("dragInMiniPar", &ScenePlayItem::dragInMiniPar)
+        .Field("dragInMiniSorting", &ScenePlayItem::dragInMiniSorting)
+        .Field("miniPlayRangePar", &ScenePlayItem::miniPlayRangePar);
+    RegisterComponent<MiniPlayVessel>("MiniPlayVessel").Base<Vessel>();
+    RegisterComponent<Chair_mini>("Chair_mini")
+        .Base<MiniPlayVessel>()
+        .Field("charaMoveDownY", &Chair_mini::charaMoveDownY);
+    RegisterComponent<EndToTargetMiniPlayVessel>("EndToTargetMiniPlayVessel")
+        .Base<MiniPlayVessel>()
+        .Field("targetVessel", &EndToTargetMiniPlayVessel::targetVessel);
+    RegisterComponent<CharaMiniMouthVessel>("CharaMiniMouthVessel")
+        .Base<CharaVessel>()
+        .Field("cantEatTitle", &CharaMiniMouthVessel::cantEatTitle)
+        .Field("_hitMouseTf", &CharaMiniMouthVessel::_hitMouseTf)
+        .Field("_effectPoint", &CharaMiniMouthVessel::_effectPoint);
+    RegisterComponent<Chara_mini>("Chara_mini")
+        .Base<Goods>()
+        .Field("p0Index", &Chara_mini::p0Index)
+        .Field("lastInVessel", &Chara_mini::lastInVessel);
+    RegisterComponent<Food_mini>("Food_mini")
+        .Base<Food>()
+        .Field("p0Index", &Food_mini::p0Index)
+        .Field("lastInVessel", &Food_mini::lastInVessel);
+    ExposeMiniItemState<Chara_mini>("Chara_mini");
+    ExposeMiniItemState<Food_mini>("Food_mini");
+}
+
 // The row's Goods children in child order, with their slots.
 engine::Json RowSlots(BanShi& tray) {
     engine::Json slots = engine::Json::array();
@@ -194,6 +239,7 @@ void RegisterCharacters() {
     RegisterCharacterKinds();
     RegisterBodyParts();
     RegisterTray();
+    RegisterMiniPlay();
     RegisterComponent<DW_WandData>("DW_WandData")
         .Field("wandChips", &DW_WandData::wandChips)
         .Field("wandChipsData", &DW_WandData::wandChipsData);

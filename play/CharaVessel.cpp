@@ -25,3 +25,10 @@ Character* CharaVessel::Chara() {
 void CharaVessel::Register(CharaVessel* vessel) {
     if (vessel) DontDestory::AddEntry(DontDestory::AllCharaVesselDic[vessel->Mytitle], vessel);
 }
+
+void CharaVessel::CollectDirectChildren(engine::Transform* holder, ICharaVesselPar::CharaVesselDic& dic) {
+    if (!holder) return;
+    for (int i = 0; i < holder->childCount(); ++i)
+        if (CharaVessel* v = holder->GetChild(i)->gameObject()->GetComponent<CharaVessel>())
+            dic[v->Mytitle].emplace_back(v);
+}

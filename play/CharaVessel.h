@@ -3,6 +3,7 @@
 // run-wide registry by kind when it wakes and stays listed for the run.
 #pragma once
 
+#include "play/ICharaVesselPar.h"
 #include "play/Vessel.h"
 
 class Character;
@@ -32,6 +33,9 @@ public:
 
     // Adds a container to the registry list of its kind unless it is listed.
     static void Register(CharaVessel* vessel);
+    // The holder's direct children that carry a body-part container, added
+    // to the list of their kind in child order.
+    static void CollectDirectChildren(engine::Transform* holder, ICharaVesselPar::CharaVesselDic& dic);
 
 private:
     engine::Ref<engine::GameObject> hitPointTf_;

@@ -8,6 +8,7 @@
 #include "characters/CharaHandVessel.h"
 #include "characters/CharaMouthVessel.h"
 #include "characters/Character.h"
+#include "characters/mini/CharaMiniMouthVessel.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/Tween.h"
@@ -79,10 +80,12 @@ std::vector<engine::Ref<CharaVessel>>* RegisteredByDepth(_MyTitleEnum kind, Good
 
 // A mouth whose refusal list holds the item's food kind.
 bool Refuses(CharaVessel* mouth, Goods* item) {
-    auto* m = dynamic_cast<CharaMouthVessel*>(mouth);
+    CantEatTitle* list = nullptr;
+    if (auto* m = dynamic_cast<CharaMouthVessel*>(mouth)) list = m->cantEatTitle.Get();
+    else if (auto* tiny = dynamic_cast<CharaMiniMouthVessel*>(mouth)) list = tiny->cantEatTitle.Get();
     FoodTitle* title = item->GetComponent<FoodTitle>();
-    if (!m || !m->cantEatTitle || !title) return false;
-    const auto& no = m->cantEatTitle->CantEat;
+    if (!list || !title) return false;
+    const auto& no = list->CantEat;
     return std::find(no.begin(), no.end(), title->foodType) != no.end();
 }
 

@@ -1,0 +1,3 @@
+#include "characters/mini/MiniPlayVessel.h"
+
+void MiniPlayVessel::Reset() { Mytitle = _MyTitleEnum::rock_mini; }
