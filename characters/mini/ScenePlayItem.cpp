@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/geometry/Geometry.h"
-#include "frame/MyEvent.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -20,20 +19,15 @@ bool Holds(const std::vector<Vector2>& outline, Vector2 p) {
 
 }  // namespace
 
-ScenePlayItem* ScenePlayItem::Instance() {
-    if (!instance_ && engine::Engine::HasCurrent())
-        instance_ = engine::Ref<ScenePlayItem>(engine::Engine::Current().FindObjectOfType<ScenePlayItem>());
-    return instance_.Get();
-}
+ScenePlayItem* ScenePlayItem::Instance() { return instance_.Get(); }
 
-void ScenePlayItem::Start() {
-    if (MyEvent* hub = MyEvent::Instance()) hub->LoadSceneDone.Add(this, &ScenePlayItem::OnLoadSceneDone);
-    Ranges();
-}
+void ScenePlayItem::OnEnable() { instance_ = engine::Ref<ScenePlayItem>(this); }
 
-void ScenePlayItem::OnDestroy() {
+void ScenePlayItem::OnDisable() {
     if (instance_.Get() == this) instance_.Reset();
 }
+
+void ScenePlayItem::Start() { Ranges(); }
 
 const std::vector<std::vector<Vector2>>& ScenePlayItem::Ranges() {
     if (built_) return miniPlayRange;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "frame/SceneNameType.h"
 
 class ScenePlayItem : public engine::Component {
 public:
@@ -23,13 +22,15 @@ public:
     // three corners keeps an empty outline, so indices still match.
     std::vector<std::vector<engine::Vector2>> miniPlayRange;
 
-    // The current location's set: the first active one, looked up while the
-    // reference is empty and forgotten on every LoadSceneDone.
+    // The current location's set: the one enabled last and still enabled.
+    // Kept by enabling rather than looked up, since characters ask on every
+    // drag frame and most locations have none.
     static ScenePlayItem* Instance();
 
-    // Builds the ranges and listens for LoadSceneDone.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Builds the ranges.
     void Start() override;
-    void OnDestroy() override;
 
     // The ranges, built on first use.
     const std::vector<std::vector<engine::Vector2>>& Ranges();
@@ -45,5 +46,4 @@ public:
 private:
     static inline engine::Ref<ScenePlayItem> instance_;
     bool built_ = false;
-    void OnLoadSceneDone(SceneNameType) { instance_.Reset(); }
 };
