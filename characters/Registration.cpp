@@ -14,6 +14,11 @@
 #include "characters/CharaWingVessel.h"
 #include "characters/HandPoint.h"
 #include "characters/RenModel.h"
+#include "characters/clothes/ClothesStand.h"
+#include "characters/clothes/SetClothes.h"
+#include "characters/clothes/UndressedClothes.h"
+#include "characters/clothes/WardrobeClothes.h"
+#include "characters/clothes/WardrobeClothes_CharacterLike.h"
 #include "play/CharaVessel.h"
 
 #include "characters/BanShi.h"
@@ -96,6 +101,7 @@ void RegisterCharacterKinds() {
         .Field("clothesHitBody", &Character::clothesHitBody)
         .Field("skeletonAni", &Character::skeletonAni)
         .Field("banshiChair", &Character::banshiChair)
+        .Field("setClothes", &Character::setClothes)
         .Field("clothesType", &Character::clothesType)
         .Method("ChangeFace", &Character::SetFace)
         .Method("ResetArmRotate", &Character::ResetArmRotate);
@@ -154,6 +160,34 @@ engine::Json RowSlots(BanShi& tray) {
     return slots;
 }
 
+void RegisterClothes() {
+    using engine::RegisterComponent;
+    RegisterComponent<SetClothes>("SetClothes")
+        .Field("clothesName", &SetClothes::clothesName)
+        .Field("canUse", &SetClothes::canUse)
+        .Field("clothesType", &SetClothes::clothesType)
+        .Field("forHitPoint", &SetClothes::forHitPoint)
+        .Method("UndressClothes", &SetClothes::UndressClothes)
+        .Method("ChangeClothes", &SetClothes::ChangeClothes);
+    RegisterComponent<UndressedClothes>("UndressedClothes")
+        .Base<Goods>()
+        .Field("clothesName", &UndressedClothes::clothesName)
+        .Field("clothesSR", &UndressedClothes::clothesSR)
+        .Field("hand_Tf", &UndressedClothes::hand_Tf)
+        .Method("SetClothes", &UndressedClothes::SetClothes);
+    RegisterComponent<ClothesStand>("ClothesStand")
+        .Base<TouchItem>()
+        .Field("setclothes", &ClothesStand::setclothes)
+        .Field("undressClothes", &ClothesStand::undressClothes);
+    RegisterComponent<WardrobeClothes>("WardrobeClothes")
+        .Base<ClothesStand>()
+        .Field("clothes_SR", &WardrobeClothes::clothes_SR);
+    RegisterComponent<WardrobeClothes_CharacterLike>("WardrobeClothes_CharacterLike")
+        .Base<ClothesStand>()
+        .Field("haveClothes", &WardrobeClothes_CharacterLike::haveClothes)
+        .Method("SetCanDrag", &WardrobeClothes_CharacterLike::SetCanDrag);
+}
+
 }  // namespace
 
 void RegisterTray() {
@@ -193,6 +227,7 @@ void RegisterCharacters() {
     using engine::RegisterComponent;
     RegisterCharacterKinds();
     RegisterBodyParts();
+    RegisterClothes();
     RegisterTray();
     RegisterComponent<DW_WandData>("DW_WandData")
         .Field("wandChips", &DW_WandData::wandChips)
