@@ -80,7 +80,7 @@ void UndressedClothes::ToHitVesselOnDrag() {
     const engine::Vector3 from = box ? box->bounds().center : transform()->position();
     const float reach = HitSth::hitCharaVesselDis.at(_MyTitleEnum::characters_body);
     for (::SetClothes* holder : holders) {
-        if (!holder->canUse || holder->gameObject()->name() == clothesName) continue;
+        if (!holder->isActiveAndEnabled() || !holder->canUse || holder->gameObject()->name() == clothesName) continue;
         const engine::Vector3 at = holder->HitPoint();
         const float dx = at.x - from.x, dy = at.y - from.y;
         if (dx * dx + dy * dy < reach * reach) return holder;
