@@ -138,6 +138,23 @@ TEST_F(ClothesTest, ACharacterAsleepOrMadeUpIsDressedWithoutTheHappyFace) {
     }
 }
 
+TEST_F(ClothesTest, ADressFromTheTableKeepsTheLegsStillWhenSeated) {
+    Character* c = Dressed("Mao", {0, -3, 0}, "");
+    struct Case {
+        const char* outfit;
+        float leftLeg;
+    };
+    for (Case k : {Case{"l1", 0}, Case{"d1", -20}, Case{"l1", 0}}) {
+        SCOPED_TRACE(k.outfit);
+        c->ResetLimbsRotate();
+        Seconds(0.6f);
+        Garment(k.outfit, {0, -2.9f, 0})->ToHitAllVessel();
+        c->SitDown();
+        Seconds(0.3f);
+        EXPECT_NEAR(Z(c->LLeg_Tf->transform()), k.leftLeg, 0.01);
+    }
+}
+
 TEST_F(ClothesTest, ASwitchedOffBodyCannotBeDressed) {
     Character* c = Dressed("Mao", {0, -3, 0}, "d1");
     c->SetClothesCanUse(false);
