@@ -9,14 +9,14 @@
 #include "characters/clothes/ClothesLook.h"
 #include "characters/clothes/SetClothes.h"
 #include "engine/render/SpriteRenderer.h"
-#include "frame/GameObjectPool.h"
-#include "play/MyGlobal.h"
 #include "engine/tween/Tween.h"
 #include "frame/CoroutineUtils.h"
 #include "frame/DelayToInvoke.h"
 #include "frame/DontDestory.h"
 #include "frame/FindHelper.h"
+#include "frame/GameObjectPool.h"
 #include "play/CharaVessel.h"
+#include "play/MyGlobal.h"
 #include "services/MyFlurry.h"
 
 using engine::Transform;
