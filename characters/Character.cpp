@@ -5,12 +5,18 @@
 
 #include "characters/BanShi.h"
 #include "characters/CharacterPoint.h"
+#include "characters/clothes/ClothesData.h"
+#include "characters/clothes/ClothesLook.h"
+#include "characters/clothes/SetClothes.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "frame/CoroutineUtils.h"
 #include "frame/DelayToInvoke.h"
 #include "frame/DontDestory.h"
 #include "frame/FindHelper.h"
+#include "frame/GameObjectPool.h"
 #include "play/CharaVessel.h"
+#include "play/MyGlobal.h"
 #include "services/MyFlurry.h"
 
 using engine::Transform;
@@ -58,7 +64,39 @@ void Character::Start() {
     if (engine::GameObject* head = Child(tf, "Head")) skeletonAni = head->GetComponentInChildren<engine::SkeletonComponent>(true);
     if (!skeletonAni) engine::LogWarning("Character " + gameObject()->name() + ": no skeletal head; faces do not show");
     banshiChair = Child(tf, "Sit_Banshi");
+    BindClothes();
     ChangeFace(CharacterFace::moren);
+}
+
+void Character::BindClothes() {
+    setClothes = GetComponent<SetClothes>();
+    SetClothes* holder = setClothes.Get();
+    if (!holder) return;
+    Transform* tf = transform();
+    holder->canUse = clothesCanUse;
+    if (engine::GameObject* point = Child(tf, "Body/HitBodyPoint")) holder->forHitPoint = point;
+    engine::GameObject* body = Child(tf, "Body/CBody");
+    auto* bodySr = body ? body->GetComponent<engine::SpriteRenderer>() : nullptr;
+    holder->clothesName = bodySr && bodySr->sprite() ? ClothesTable::OutfitName(bodySr->sprite()->name) : std::string();
+    engine::Ref<Character> self(this);
+    holder->undressClothes = [self] {
+        if (self) ClothesLook::Undress(self->transform());
+    };
+    holder->changeClothes = [self](const std::string& name) {
+        if (!self || !self->setClothes) return;
+        SetClothes& worn = *self->setClothes;
+        if (!ClothesLook::Dress(self->transform(), worn, name)) return;
+        self->clothesType = std::string(engine::EnumName(worn.clothesType));
+        MyGlobal* global = MyGlobal::Instance();
+        engine::GameObject* effect = global ? global->ChangeClothes_Effect() : nullptr;
+        if (GameObjectPool* pool = GameObjectPool::Instance(); pool && effect)
+            pool->CreateObject(effect, self->transform()->position(), self->transform());
+    };
+}
+
+void Character::SetClothesCanUse(bool canUse) {
+    clothesCanUse = canUse;
+    if (setClothes) setClothes->canUse = canUse;
 }
 
 void Character::OnDestroy() {

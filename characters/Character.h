@@ -11,8 +11,12 @@
 #include "engine/media/SkeletonComponent.h"
 #include "engine/tween/TweenHandle.h"
 
+class SetClothes;
+
 class Character : public CharacterBase {
 public:
+    // The clothes holder on the same object; none for a figure without dress-up.
+    engine::Ref<SetClothes> setClothes;
     engine::Ref<CharaHandVessel> lArm_Hand, rArm_Hand;
     // The arm pivots are the "LArm" and "RArm" objects themselves.
     engine::Ref<engine::GameObject> lArm_Tf, rArm_Tf, LLeg_Tf, RLeg_Tf;
@@ -22,9 +26,10 @@ public:
     engine::Ref<engine::SkeletonComponent> skeletonAni;
     // The tray seat graphic, shown only in the row.
     engine::Ref<engine::GameObject> banshiChair;
-    // The outfit's kind; a dress keeps the legs still.
+    // The worn outfit's kind as the legs read it ("normal" or "dress"); the
+    // change hook copies it from the garment table.
     std::string clothesType;
-    // The clothes holder's switch, kept here until a holder exists to take it.
+    // The holder's switch as the body last set it.
     bool clothesCanUse = true;
 
     // The analytics display name of an object name; "" for any other.
@@ -34,7 +39,7 @@ public:
     // ChangeFace without its result, for scene calls.
     void SetFace(CharacterFace face) { ChangeFace(face); }
     // A switched-off body cannot be dressed.
-    void SetClothesCanUse(bool canUse) { clothesCanUse = canUse; }
+    void SetClothesCanUse(bool canUse);
     // The face named by the head's current animation; moren for any other name.
     CharacterFace GetNowFace() override;
     void ResetLimbsRotate() override;
@@ -60,5 +65,7 @@ private:
     engine::Coroutine idleReplay_;
     void ScheduleIdleReplay();
     bool WearsDress() const { return clothesType == "dress"; }
+    // The holder's hit point, the outfit named by the body sprite and the two hooks.
+    void BindClothes();
     static bool Holding(const engine::Ref<CharaHandVessel>& hand);
 };

@@ -21,6 +21,11 @@
 #include "characters/mini/Food_mini.h"
 #include "characters/mini/MiniPlayVessel.h"
 #include "characters/mini/ScenePlayItem.h"
+#include "characters/clothes/ClothesStand.h"
+#include "characters/clothes/SetClothes.h"
+#include "characters/clothes/UndressedClothes.h"
+#include "characters/clothes/WardrobeClothes.h"
+#include "characters/clothes/WardrobeClothes_CharacterLike.h"
 #include "play/CharaVessel.h"
 
 #include "characters/BanShi.h"
@@ -103,6 +108,7 @@ void RegisterCharacterKinds() {
         .Field("clothesHitBody", &Character::clothesHitBody)
         .Field("skeletonAni", &Character::skeletonAni)
         .Field("banshiChair", &Character::banshiChair)
+        .Field("setClothes", &Character::setClothes)
         .Field("clothesType", &Character::clothesType)
         .Method("ChangeFace", &Character::SetFace)
         .Method("ResetArmRotate", &Character::ResetArmRotate);
@@ -199,6 +205,34 @@ engine::Json RowSlots(BanShi& tray) {
     return slots;
 }
 
+void RegisterClothes() {
+    using engine::RegisterComponent;
+    RegisterComponent<SetClothes>("SetClothes")
+        .Field("clothesName", &SetClothes::clothesName)
+        .Field("canUse", &SetClothes::canUse)
+        .Field("clothesType", &SetClothes::clothesType)
+        .Field("forHitPoint", &SetClothes::forHitPoint)
+        .Method("UndressClothes", &SetClothes::UndressClothes)
+        .Method("ChangeClothes", &SetClothes::ChangeClothes);
+    RegisterComponent<UndressedClothes>("UndressedClothes")
+        .Base<Goods>()
+        .Field("clothesName", &UndressedClothes::clothesName)
+        .Field("clothesSR", &UndressedClothes::clothesSR)
+        .Field("hand_Tf", &UndressedClothes::hand_Tf)
+        .Method("SetClothes", &UndressedClothes::SetClothes);
+    RegisterComponent<ClothesStand>("ClothesStand")
+        .Base<TouchItem>()
+        .Field("setclothes", &ClothesStand::setclothes)
+        .Field("undressClothes", &ClothesStand::undressClothes);
+    RegisterComponent<WardrobeClothes>("WardrobeClothes")
+        .Base<ClothesStand>()
+        .Field("clothes_SR", &WardrobeClothes::clothes_SR);
+    RegisterComponent<WardrobeClothes_CharacterLike>("WardrobeClothes_CharacterLike")
+        .Base<ClothesStand>()
+        .Field("haveClothes", &WardrobeClothes_CharacterLike::haveClothes)
+        .Method("SetCanDrag", &WardrobeClothes_CharacterLike::SetCanDrag);
+}
+
 }  // namespace
 
 void RegisterTray() {
@@ -238,6 +272,7 @@ void RegisterCharacters() {
     using engine::RegisterComponent;
     RegisterCharacterKinds();
     RegisterBodyParts();
+    RegisterClothes();
     RegisterTray();
     RegisterMiniPlay();
     RegisterComponent<DW_WandData>("DW_WandData")

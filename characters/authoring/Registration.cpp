@@ -1,6 +1,7 @@
 #include "characters/authoring/Registration.h"
 
 #include "characters/authoring/SkeletonExportLayout.h"
+#include "characters/authoring/ToSavePos.h"
 #include "characters/wand/DW_SaveData_Editor.h"
 #include "engine/asset/Registry.h"
 
@@ -15,5 +16,6 @@ void RegisterAuthoringTools() {
         .Field("JSON", &Ren_GUGE::JSON)
         .Field("sprites", &Ren_GUGE::sprites);
     RegisterComponent<MyAllSprite>("MyAllSprite");
+    RegisterComponent<ToSavePos>("ToSavePos").Field("clothesType", &ToSavePos::clothesType);
     RegisterComponent<spineRest>("spineRest").Method("CreTouShi", &spineRest::CreTouShi);
 }
