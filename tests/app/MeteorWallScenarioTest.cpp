@@ -1,6 +1,7 @@
 // The bundled meteor-island session: through the hub's door into the narrow
 // location, a lever turned to its stop, a balance tilted, a stone pulled out
-// of its source, and the water drawn on the wall from its template's stroke.
+// of its source, the water drawn on the wall from its template's stroke, and
+// the wall cleaned.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -13,7 +14,7 @@ TEST(MeteorWallScenario, ALeverABalanceASpawnerAndTheWallPlayThroughTheBundledWo
     ASSERT_EQ(app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/meteor_wall.json", out, err), 0)
         << err.str();
     auto q = TraceLinesOfKind(out.str(), "query");
-    ASSERT_EQ(q.size(), 12u) << out.str();
+    ASSERT_EQ(q.size(), 13u) << out.str();
     // In the location, its bounds widened to the 19.2-unit view and a short rubber band.
     EXPECT_EQ(q[0]["active"], true);
     EXPECT_NEAR(q[1]["position"][0].get<double>(), -9.6, 1e-4);
@@ -45,4 +46,7 @@ TEST(MeteorWallScenario, ALeverABalanceASpawnerAndTheWallPlayThroughTheBundledWo
     EXPECT_NEAR(q[10]["scale"][0].get<double>(), 1, 1e-4);
     EXPECT_EQ(q[10]["fields"]["canTouch"], true);
     EXPECT_EQ(q[11]["fields"]["isFin"], true);
+    // The clean control empties the wall, its demo drawing included, and the recognizer.
+    EXPECT_EQ(q[12]["children"], 0);
+    EXPECT_EQ(q[12]["fields"]["strokeId"], -1);
 }
