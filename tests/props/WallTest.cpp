@@ -287,6 +287,7 @@ TEST_F(WallTemplatesTest, BundledTemplatesAreKeyedUpToTheirFirstDashAndBadPersis
         std::ofstream(p, std::ios::binary) << text;
     };
     write(dir / "Resources/GestureSet/cup-1.xml", named("cup one"));
+    write(dir / "Resources/GestureSet/cup-2.xml", named("cup two"));
     write(dir / "Resources/GestureSet/hat.xml", named("hat"));
     write(dir / "Resources/GestureSet/broken.xml", "<Gesture Name=\"b\"><Stroke>");
     const std::filesystem::path persist = dir / "persist";
@@ -309,7 +310,7 @@ TEST_F(WallTemplatesTest, BundledTemplatesAreKeyedUpToTheirFirstDashAndBadPersis
     std::vector<std::string> expected{"cup", "hat", Demo1::KeyOf(heart)};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(keys, expected);
-    EXPECT_EQ(d->trainingSet["cup"].name, "cup one");
+    EXPECT_EQ(d->trainingSet["cup"].name, "cup one") << "the first read of a key stays";
     for (const char* bad : {"broken", "open.xml", "big.xml", "entity.xml"})
         EXPECT_TRUE(Logged(bad, engine::LogLevel::Error)) << bad << " is skipped with a log line";
 }
