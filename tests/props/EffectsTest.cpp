@@ -7,11 +7,16 @@
 #include "frame/GameObjectPool.h"
 #include "play/MyCollButton.h"
 #include "props/effects/ClickPlayEffect.h"
+#include "props/effects/CollBtn_Effect.h"
+#include "props/effects/DownPlayEffect.h"
 #include "props/effects/DragPlayEffect.h"
 #include "props/effects/Effect.h"
 #include "props/effects/Effect_Btn.h"
 #include "props/effects/Effect_MFZ.h"
+#include "props/effects/Effect_Vessel.h"
 #include "props/effects/ShowSpecial.h"
+#include "props/effects/SpecialEffect.h"
+#include "props/effects/effect_Action.h"
 #include "props/effects/effect_QPrandon.h"
 #include "tests/play/SoundChannels.h"
 #include "tests/props/EffectsWorld.h"
@@ -368,6 +373,124 @@ TEST_F(EffectsTest, AFloatingBubbleRisesForFiveSecondsOrPopsOneAndAHalfSecondsAf
         Seconds(0.1f);
         EXPECT_FALSE(ref);
     }
+}
+
+struct StopCase {
+    bool isEnable;
+    bool destroyed;
+};
+
+TEST_F(EffectsTest, AStoppedSystemSwitchesItsEffectOffOrDestroysIt) {
+    for (const StopCase c : {StopCase{true, false}, StopCase{false, true}}) {
+        SCOPED_TRACE(c.isEnable ? "isEnable" : "destroy");
+        engine::GameObject* o = Obj("Puff", LocRoot()->gameObject());
+        engine::ParticleSystem* ps = o->AddComponent<engine::ParticleSystem>();
+        ps->loop = false;
+        ps->duration = 0.1f;
+        ps->startLifetime = 0.2f;
+        ps->stopAction = engine::ParticleSystemStopAction::Callback;
+        o->AddComponent<effect_Action>()->isEnable = c.isEnable;
+        engine::Ref<engine::GameObject> ref(o);
+        Seconds(0.2f);
+        ASSERT_TRUE(ref);
+        EXPECT_TRUE(o->activeSelf()) << "its particles still live";
+        Seconds(0.3f);
+        EXPECT_EQ(!ref, c.destroyed);
+        if (ref) {
+            EXPECT_FALSE(ref->activeSelf());
+        }
+    }
+}
+
+TEST_F(EffectsTest, OneColourDrawnFromColorsStartsTheSystemAndEachDirectChild) {
+    engine::GameObject* o = Obj("Confetti", LocRoot()->gameObject());
+    o->SetActive(false);
+    auto* own = o->AddComponent<engine::ParticleSystem>();
+    auto* child = Particles(o, "Bits", 0, 0);
+    auto* action = o->AddComponent<effect_Action>();
+    action->isResetColor = true;
+    action->Colors = {engine::Color(1, 0, 0, 1), engine::Color(0, 0, 1, 1)};
+    o->SetActive(true);
+    Frame();
+    EXPECT_TRUE(own->startColor == action->Colors[0] || own->startColor == action->Colors[1]);
+    EXPECT_TRUE(child->startColor == own->startColor) << "the same draw for the children";
+}
+
+TEST_F(EffectsTest, TheGlowPlaysAndStopsWithTheSameTurn) {
+    engine::GameObject* o = Obj("Glow", LocRoot()->gameObject());
+    engine::Transform* guang = MakeObject("guang", o)->transform();
+    auto* glow = o->AddComponent<DezoEffect::SpecialEffect>();
+    Frame();
+    EXPECT_FLOAT_EQ(guang->localScale().x, 0) << "the start plays it from nothing";
+    Seconds(1);
+    EXPECT_NEAR(guang->localScale().x, 1, 1e-3);
+    EXPECT_NEAR(ZRotation(guang), 90, 3);
+    const engine::Tween turn = glow->rotateTween;
+    glow->StopEffect();
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_FLOAT_EQ(guang->localScale().x, 0);
+    EXPECT_NEAR(ZRotation(guang), 0, 1e-3);
+    glow->PlayEffect();
+    EXPECT_TRUE(o->activeSelf());
+    Seconds(0.5f);
+    EXPECT_NEAR(ZRotation(guang), 45, 3);
+    EXPECT_TRUE(glow->rotateTween == turn);
+}
+
+TEST_F(EffectsTest, APressPlaysTheSoundAndParticlesOfAButtonOrAnItem) {
+    for (bool item : {false, true}) {
+        SCOPED_TRACE(item ? "an item" : "a button");
+        engine::GameObject* o = Obj(item ? "Bell" : "Gong", LocRoot()->gameObject());
+        o->transform()->SetPosition({item ? 4.0f : -4.0f, 2, 0});
+        o->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+        if (item) o->AddComponent<Toys>()->Reset();
+        engine::ParticleSystem* ps = Particles(o, "Ring", 5, 0);
+        ps->playOnAwake = false;
+        auto* down = o->AddComponent<DownPlayEffect>();
+        down->par = ps;
+        down->soundType = SoundType::water;
+        Frame();
+        EXPECT_EQ(o->GetComponent<MyCollButton>() != nullptr, !item) << "a button only where there is no item";
+        const Vector2 at = Px(o->transform()->position().x, 2);
+        Touch(0, engine::TouchPhase::Began, at);
+        if (!item) o->GetComponent<MyCollButton>()->Press(at);
+        EXPECT_TRUE(ps->isPlaying());
+        AudioSourceItem* ch = ChannelOf("water");
+        ASSERT_TRUE(Sounds(ch));
+        EXPECT_FALSE(ch->audioSource->loop);
+        Touch(0, engine::TouchPhase::Ended, at);
+        AudioManager::Instance()->StopSound(ch);
+        Seconds(0.1f);
+    }
+}
+
+TEST_F(EffectsTest, ACollButtonDropsItsCopyUnderItselfAtThePressPoint) {
+    engine::GameObject* o = Obj("Drum", LocRoot()->gameObject());
+    o->transform()->SetPosition({1, 1, 3});
+    auto* btn = o->AddComponent<CollBtn_Effect>();
+    btn->EffectItem = SparkTemplate();
+    Frame();
+    EXPECT_NE(o->GetComponent<engine::BoxCollider>(), nullptr) << "the button's own start adds a collider";
+    btn->Press(Px(1.5f, 0.5f));
+    btn->Release(Px(1.5f, 0.5f));
+    engine::Transform* copy = o->transform()->Find("Spark_gameobjectPoolCollect(Clone)");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(copy->position().x, 1.5f, 1e-3);
+    EXPECT_NEAR(copy->position().y, 0.5f, 1e-3);
+    EXPECT_FLOAT_EQ(copy->position().z, 0);
+}
+
+TEST_F(EffectsTest, AContainerShowsItsEffectWhileItHoldsSomething) {
+    auto* box = Box("Nest", _MyTitleEnum::ground, {0, -3, 0});
+    engine::GameObject* sparkle = MakeObject("Sparkle", box->gameObject());
+    sparkle->SetActive(false);
+    box->gameObject()->AddComponent<Effect_Vessel>()->effectGameObj = sparkle;
+    Toys* egg = NewToy("Egg", {-4, 2, 0});
+    Frame();
+    box->InVessel(egg);
+    EXPECT_TRUE(sparkle->activeSelf());
+    egg->OutVessel(true);
+    EXPECT_FALSE(sparkle->activeSelf());
 }
 
 }  // namespace
