@@ -19,7 +19,9 @@ void Effect::DelayDestroy(DestroyType type, float delay) {
 }
 
 engine::Routine Effect::RemoveAfter(engine::Ref<Effect> self, DestroyType type, float delay) {
-    co_await engine::WaitForSeconds(delay);
+    // A named local: the compiler in use mishandles temporaries inside co_await.
+    engine::Wait wait = engine::WaitForSeconds(delay);
+    co_await wait;
     if (!self) co_return;
     // Cleared first: the deactivation below runs OnDisable inside this step.
     self->hide_Coro = {};

@@ -55,15 +55,20 @@ void HintBubble::Shrink() {
 }
 
 engine::Routine HintBubble::Loop(engine::Ref<HintBubble> self, float delayHint) {
-    co_await engine::WaitForSeconds(delayHint);
-    co_await engine::WaitForSeconds(engine::Random::Range(0.0f, kStartWindow));
+    // Waits are named locals: the compiler in use mishandles temporaries inside co_await.
+    engine::Wait delayed = engine::WaitForSeconds(delayHint);
+    co_await delayed;
+    engine::Wait start = engine::WaitForSeconds(engine::Random::Range(0.0f, kStartWindow));
+    co_await start;
     while (self) {
         self->PopIn();
         if (!self) co_return;
-        co_await engine::WaitForSeconds(engine::Random::Range(self->duration.x, self->duration.y));
+        engine::Wait stay = engine::WaitForSeconds(engine::Random::Range(self->duration.x, self->duration.y));
+        co_await stay;
         if (!self) co_return;
         self->Shrink();
         if (!self) co_return;
-        co_await engine::WaitForSeconds(engine::Random::Range(self->spacing.x, self->spacing.y));
+        engine::Wait pause = engine::WaitForSeconds(engine::Random::Range(self->spacing.x, self->spacing.y));
+        co_await pause;
     }
 }

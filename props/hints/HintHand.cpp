@@ -48,9 +48,12 @@ engine::Routine HintHand::Tapping(engine::Ref<HintHand> self) {
     while (self) {
         if (self->hand_Tf) self->hand_Tf->SetActive(true);
         self->HandsDown(kPressDelay, true);
-        co_await engine::WaitForSeconds(kDownHold);
+        // Waits are named locals: the compiler in use mishandles temporaries inside co_await.
+        engine::Wait pressed = engine::WaitForSeconds(kDownHold);
+        co_await pressed;
         if (!self) co_return;
         self->HandsUp(0, nullptr);
-        co_await engine::WaitForSeconds(kUpHold);
+        engine::Wait lifted = engine::WaitForSeconds(kUpHold);
+        co_await lifted;
     }
 }

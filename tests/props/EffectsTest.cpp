@@ -14,6 +14,7 @@
 #include "props/effects/Effect_Btn.h"
 #include "props/effects/Effect_MFZ.h"
 #include "props/effects/Effect_Vessel.h"
+#include "props/effects/ParMove.h"
 #include "props/effects/ShowSpecial.h"
 #include "props/effects/SpecialEffect.h"
 #include "props/effects/effect_Action.h"
@@ -491,6 +492,34 @@ TEST_F(EffectsTest, AContainerShowsItsEffectWhileItHoldsSomething) {
     EXPECT_TRUE(sparkle->activeSelf());
     egg->OutVessel(true);
     EXPECT_FALSE(sparkle->activeSelf());
+}
+
+TEST_F(EffectsTest, StillParticlesAreDrawnToTheTargetAfterTheDelayAndTheEmptySystemSwitchesOff) {
+    engine::GameObject* target = Obj("Bar", LocRoot()->gameObject());
+    target->transform()->SetPosition({4, 0, 0});
+    engine::GameObject* o = Obj("Stars", LocRoot()->gameObject());
+    o->SetActive(false);
+    auto* ps = o->AddComponent<engine::ParticleSystem>();
+    ps->startSpeed = 0;
+    ps->startLifetime = 2;
+    ps->SetRateOverTime(0);
+    auto* mover = o->AddComponent<ParMove>();
+    mover->target = target;
+    o->SetActive(true);
+    ps->Emit(3);
+    auto firstX = [&] {
+        std::vector<engine::Particle> live;
+        ps->GetParticles(live);
+        return live.empty() ? -1.0f : live[0].position.x;
+    };
+    Seconds(0.9f);
+    EXPECT_FLOAT_EQ(firstX(), 0) << "held for delayTime";
+    Seconds(0.2f);
+    EXPECT_GT(firstX(), 0.5f) << "drawn toward the target";
+    EXPECT_LT(firstX(), 4);
+    Seconds(1.0f);
+    EXPECT_FALSE(o->activeSelf()) << "no particle left";
+    EXPECT_FALSE(mover->ParCanMove);
 }
 
 }  // namespace
