@@ -106,9 +106,31 @@ void Transform::SetRotation(Quaternion q) {
     Assign(localRotation_, p ? (p->rotation().Inverse() * q).Normalized() : q.Normalized());
 }
 
+Transform::~Transform() {
+    if (logSlot_ != 0) moveLog_[logSlot_ - 1] = nullptr;
+}
+
 void Transform::Touch() {
     stamp_ = ++changes_;
     if (!owner_->children_.empty()) branchChanges_ = stamp_;
+    if (watchKey_ != 0 && logSlot_ == 0) LogMove();
+}
+
+void Transform::LogMove() {
+    if (moveLogSize_ == kMoveLogCapacity) {
+        moveLogFull_ = true;
+        return;
+    }
+    moveLog_[moveLogSize_++] = this;
+    logSlot_ = moveLogSize_;
+}
+
+void Transform::ClearMoveLog() {
+    for (std::uint32_t i = 0; i < moveLogSize_; ++i)
+        if (moveLog_[i]) moveLog_[i]->logSlot_ = 0;
+    moveLogSize_ = 0;
+    moveLogFull_ = false;
+    ++moveLogClears_;
 }
 
 std::uint64_t Transform::worldStamp() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/math/Math.h"
@@ -32,6 +33,9 @@ struct RectData {
 class Transform {
 public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;
@@ -93,6 +97,24 @@ public:
     std::uint64_t localStamp() const { return stamp_; }
     // The newest stamp of any transform: unchanged means nothing moved anywhere.
     static std::uint64_t latestStamp() { return changes_; }
+    // Whether a transform with children moved, or the tree changed shape,
+    // after `since`: then a descendant may have moved without its own stamp.
+    static bool BranchesMovedSince(std::uint64_t since) { return branchChanges_ > since; }
+
+    // A cache over a few transforms among many gives those it keeps a key
+    // (0: none); the local changes of keyed transforms are logged, each
+    // transform once, until the log is cleared, so the cache visits the
+    // moved ones instead of all of them.
+    std::uint32_t watchKey() const { return watchKey_; }
+    void SetWatchKey(std::uint32_t key) { watchKey_ = key; }
+    // Keyed transforms changed since the last clear; a freed one reads as
+    // null. Incomplete when more changed than the log holds.
+    static std::span<Transform* const> moveLog() { return {moveLog_, moveLogSize_}; }
+    static bool moveLogComplete() { return !moveLogFull_; }
+    // Bumped by every clear, so a reader can tell another reader cleared
+    // the log before it read it.
+    static std::uint64_t moveLogClears() { return moveLogClears_; }
+    static void ClearMoveLog();
 
     RectData* rect() const { return rect_.get(); }
     RectData& EnsureRect();
@@ -100,6 +122,7 @@ public:
 private:
     friend class GameObject;
     void Touch();
+    void LogMove();
     // Setting the value a field already holds moves no stamp, so code that
     // re-applies a pose every frame (a canvas placing itself) keeps caches warm.
     template <class V>
@@ -111,11 +134,19 @@ private:
     // Past the newest stamp given to a transform with children, or to a tree
     // change: a walk stamp at or above it has seen every ancestor move.
     static inline std::uint64_t branchChanges_ = 0;
+    static constexpr std::uint32_t kMoveLogCapacity = 2048;
+    // Plain storage, so transforms freed during static teardown still find it.
+    static inline Transform* moveLog_[kMoveLogCapacity] = {};
+    static inline std::uint32_t moveLogSize_ = 0;
+    static inline bool moveLogFull_ = false;
+    static inline std::uint64_t moveLogClears_ = 0;
     std::uint64_t stamp_ = 0;
     GameObject* owner_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
+    std::uint32_t watchKey_ = 0;
+    std::uint32_t logSlot_ = 0;  // place in the move log + 1; 0 when not in it
     std::unique_ptr<RectData> rect_;
 };
 

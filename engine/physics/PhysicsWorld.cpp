@@ -89,63 +89,134 @@ bool Finite(const Placed& p) {
 }  // namespace
 
 // Brings one list's broad phase up to date: from scratch when the list
-// changed, else box by box for the colliders whose transform chain moved
-// (or all of them when any shape value changed).
+// changed; else box by box for every collider when a shape value changed,
+// for those whose transform chain moved when an ancestor may have moved or
+// the move log fell short, and otherwise for those the move log named.
 template <class T>
-bool PhysicsWorld::SyncList(std::vector<Ref<T>>& list, Grid& g, bool rebuild, bool shapesChanged,
-                            std::uint64_t since) {
+bool PhysicsWorld::SyncList(std::vector<Ref<T>>& list, Grid& g, Pass pass, std::uint64_t since) {
+    const std::size_t n = list.size();
     std::vector<BroadPhase::Box> boxes;
-    if (rebuild) {
-        boxes.reserve(list.size());
-        g.zLo.assign(list.size(), 0);
-        g.zHi.assign(list.size(), 0);
-        g.finite.assign(list.size(), 1);
-        g.entryTransforms.assign(list.size(), nullptr);
+    if (pass == Pass::Rebuild) {
+        boxes.reserve(n);
+        g.zLo.assign(n, 0);
+        g.zHi.assign(n, 0);
+        g.finite.assign(n, 1);
+        g.entryTransforms.assign(n, nullptr);
+        g.nextOnSame.assign(n, -1);
+        g.queued.assign(n, 0);
+        g.moved.clear();
     }
-    // Most frames move few colliders: the scan reads each one's stamp through
-    // the kept transform, asking for the lines a few entries ahead.
-    constexpr std::size_t kLookahead = 8;
-    const bool scan = !rebuild && !shapesChanged;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        T* c = list[i].Get();
-        if (!c) return false;
-        if (rebuild) g.entryTransforms[i] = c->transform();
-        if (scan) {
-            if (i + kLookahead < list.size()) __builtin_prefetch(g.entryTransforms[i + kLookahead]);
-            if (!g.entryTransforms[i]->MovedSince(since)) continue;
-        }
+    bool rangeChanged = pass != Pass::Moved;
+    auto place = [&](std::size_t i, T* c) {
         Placed p = PlaceOf(c);
+        char finite = Finite(p);
+        if (g.zLo[i] != p.zMin || g.zHi[i] != p.zMax || g.finite[i] != finite) rangeChanged = true;
         g.zLo[i] = p.zMin;
         g.zHi[i] = p.zMax;
-        g.finite[i] = Finite(p);
-        if (rebuild)
+        g.finite[i] = finite;
+        if (pass == Pass::Rebuild)
             boxes.push_back(p.box);
         else if (!(g.phase.box(i) == p.box))
             g.phase.Move(i, p.box);
+    };
+    if (pass == Pass::Moved) {
+        for (std::uint32_t i : g.moved) {
+            T* c = i < n ? list[i].Get() : nullptr;
+            if (!c) return false;
+            place(i, c);
+        }
+    } else {
+        // The scan reads each one's stamp through the kept transform, asking
+        // for the lines a few entries ahead.
+        constexpr std::size_t kLookahead = 8;
+        for (std::size_t i = 0; i < n; ++i) {
+            T* c = list[i].Get();
+            if (!c) return false;
+            if (pass == Pass::Rebuild) g.entryTransforms[i] = c->transform();
+            if (pass == Pass::Scan) {
+                if (i + kLookahead < n) __builtin_prefetch(g.entryTransforms[i + kLookahead]);
+                if (!g.entryTransforms[i]->MovedSince(since)) continue;
+            }
+            place(i, c);
+        }
     }
-    if (rebuild) g.phase.Rebuild(boxes);
-    g.zMin = g.zLo.empty() ? 0 : *std::min_element(g.zLo.begin(), g.zLo.end());
-    g.zMax = g.zHi.empty() ? 0 : *std::max_element(g.zHi.begin(), g.zHi.end());
-    g.placed = std::find(g.finite.begin(), g.finite.end(), 0) == g.finite.end();
+    for (std::uint32_t i : g.moved) g.queued[i] = 0;
+    g.moved.clear();
+    if (pass == Pass::Rebuild) {
+        g.phase.Rebuild(boxes);
+        g.firstByKey.assign(watched_.size() + n, -1);
+        for (std::size_t i = n; i-- > 0;) {
+            std::uint32_t k = Watch(list[i].Get()->transform());
+            if (k > g.firstByKey.size()) g.firstByKey.resize(k, -1);
+            g.nextOnSame[i] = g.firstByKey[k - 1];
+            g.firstByKey[k - 1] = static_cast<std::int32_t>(i);
+        }
+    }
+    if (rangeChanged) {
+        g.zMin = g.zLo.empty() ? 0 : *std::min_element(g.zLo.begin(), g.zLo.end());
+        g.zMax = g.zHi.empty() ? 0 : *std::max_element(g.zHi.begin(), g.zHi.end());
+        g.placed = std::find(g.finite.begin(), g.finite.end(), 0) == g.finite.end();
+    }
     return true;
+}
+
+std::uint32_t PhysicsWorld::Watch(Transform* t) {
+    std::uint32_t k = t->watchKey();
+    if (k != 0 && k <= watched_.size() && watched_[k - 1] == t) return k;
+    watched_.push_back(t);
+    k = static_cast<std::uint32_t>(watched_.size());
+    t->SetWatchKey(k);
+    return k;
+}
+
+void PhysicsWorld::DrainMoves() {
+    // Another reader (a second engine's world) cleared the log first, or it overflowed.
+    const bool intact = Transform::moveLogClears() == logClears_ && Transform::moveLogComplete();
+    for (Grid* g : {&grid2D_, &grid3D_}) {
+        if (!intact) g->scanAll = true;
+        if (g->scanAll || !g->built) continue;
+        for (Transform* t : Transform::moveLog()) {
+            if (!t) continue;
+            std::uint32_t k = t->watchKey();
+            if (k == 0 || k > g->firstByKey.size() || k > watched_.size() || watched_[k - 1] != t) continue;
+            for (std::int32_t e = g->firstByKey[k - 1]; e >= 0; e = g->nextOnSame[static_cast<std::size_t>(e)]) {
+                auto i = static_cast<std::uint32_t>(e);
+                if (g->queued[i]) continue;
+                g->queued[i] = 1;
+                g->moved.push_back(i);
+            }
+        }
+    }
+    Transform::ClearMoveLog();
+    logClears_ = Transform::moveLogClears();
 }
 
 void PhysicsWorld::Sync(Grid& g, bool threeD) {
     std::uint64_t transforms = Transform::latestStamp(), edits = ShapeEdits::count();
     bool rebuild = !g.built || g.membership != membership_;
     if (!rebuild && g.transforms == transforms && g.edits == edits) return;
-    bool shapes = g.edits != edits;
+    if (rebuild && watched_.size() > 4 * (colliders_.size() + colliders2D_.size()) + 256) {
+        // Keys of colliders long gone pile up: start the keys over, and the
+        // other grid with them.
+        watched_.clear();
+        (threeD ? grid2D_ : grid3D_).built = false;
+    }
+    DrainMoves();
+    Pass pass = rebuild                                                     ? Pass::Rebuild
+                : g.edits != edits                                          ? Pass::Every
+                : g.scanAll || Transform::BranchesMovedSince(g.transforms) ? Pass::Scan
+                                                                            : Pass::Moved;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        bool whole = threeD ? SyncList(colliders_, g, rebuild, shapes, g.transforms)
-                            : SyncList(colliders2D_, g, rebuild, shapes, g.transforms);
+        bool whole = threeD ? SyncList(colliders_, g, pass, g.transforms) : SyncList(colliders2D_, g, pass, g.transforms);
         if (whole) break;
         // A collider freed without its destroy hook: drop it and start over.
         auto dropDead = [](auto& list) { std::erase_if(list, [](const auto& r) { return !r.Get(); }); };
         threeD ? dropDead(colliders_) : dropDead(colliders2D_);
         ++membership_;
-        rebuild = true;
+        pass = Pass::Rebuild;
     }
     g.built = true;
+    g.scanAll = false;
     g.membership = membership_;
     g.transforms = transforms;
     g.edits = edits;

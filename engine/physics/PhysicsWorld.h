@@ -98,7 +98,17 @@ private:
         // is alive (a component never changes objects).
         std::vector<const Transform*> entryTransforms;
         std::vector<std::uint32_t> scratch;
+        // Per watch key - 1: the first entry on that transform; per entry:
+        // the next one on the same transform (-1 ends both).
+        std::vector<std::int32_t> firstByKey, nextOnSame;
+        // Entries whose transform moved since this grid's last sync, each once.
+        std::vector<std::uint32_t> moved;
+        std::vector<char> queued;
+        // The move log missed some moves: the next sync reads every stamp.
+        bool scanAll = true;
     };
+    // How a sync finds the entries to place again.
+    enum class Pass { Rebuild, Every, Scan, Moved };
     // The query region; `all` asks for every collider.
     struct Region {
         BroadPhase::Box box;
@@ -107,7 +117,11 @@ private:
     };
     void Sync(Grid& g, bool threeD);
     template <class T>
-    static bool SyncList(std::vector<Ref<T>>& list, Grid& g, bool rebuild, bool shapesChanged, std::uint64_t since);
+    bool SyncList(std::vector<Ref<T>>& list, Grid& g, Pass pass, std::uint64_t since);
+    // Gives the transform a watch key of this world, so its moves are logged.
+    std::uint32_t Watch(Transform* t);
+    // Hands the logged moves to both grids and clears the log.
+    void DrainMoves();
     Region Region2DAt(Vector2 point);
     Region Region2DAlong(Vector2 origin, Vector2 direction, float distance);
     Region Region2DOnRay(const Ray& ray, float reach);
@@ -152,6 +166,10 @@ private:
     std::vector<Ref<Collider2D>> colliders2D_;
     std::uint64_t membership_ = 1;
     Grid grid2D_, grid3D_;
+    // Per watch key - 1: the transform it was given to; compared, never read.
+    std::vector<const Transform*> watched_;
+    // The log's clear count after this world last cleared it.
+    std::uint64_t logClears_ = ~std::uint64_t{0};
 };
 
 // The full transform chain as one affine map, built once per shape test so a

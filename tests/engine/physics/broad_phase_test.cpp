@@ -268,3 +268,72 @@ TEST(BroadPhaseMoves, AColliderTakenByAHolderThatMovedEarlierIsFoundThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// Colliders found through the moves logged since the last query: a 2D box, a
+// second 2D shape and a 3D box on one object, moved, are found where they
+// went by either kind of query first, whatever else happened to the log.
+struct LogCase {
+    const char* name;
+    // Runs after the object moved and before it is looked for.
+    void (*between)(Engine& engine, std::vector<GameObject*>& crowd);
+    int crowd;  // colliders moved along with it
+};
+
+const LogCase kLogCases[] = {
+    {"a plain move", [](Engine&, std::vector<GameObject*>&) {}, 0},
+    {"the log cleared by another reader", [](Engine&, std::vector<GameObject*>&) { Transform::ClearMoveLog(); }, 0},
+    {"more moves than the log holds", [](Engine&, std::vector<GameObject*>&) {}, 2100},
+    {"a moved neighbour freed before the query",
+     [](Engine& engine, std::vector<GameObject*>& crowd) {
+         engine.DestroyImmediate(crowd.front());
+         crowd.erase(crowd.begin());
+     },
+     3},
+};
+
+TEST(BroadPhaseMoves, CollidersMovedSinceTheLastQueryAreFoundWhereTheyWent) {
+    for (const LogCase& lc : kLogCases) {
+        SCOPED_TRACE(lc.name);
+        Engine engine;
+        GameObject* o = engine.CreateObject("Shelf");
+        o->AddComponent<BoxCollider2D>()->size = Vector2{1, 1};
+        o->AddComponent<CircleCollider2D>()->radius = 0.4f;
+        o->AddComponent<BoxCollider>()->SetSize({1, 1, 1});
+        std::vector<GameObject*> crowd;
+        for (int i = 0; i < lc.crowd; ++i) {
+            GameObject* c = engine.CreateObject("Crowd");
+            c->transform()->SetPosition({0, 20, 0});
+            c->AddComponent<CircleCollider2D>()->radius = 0.1f;
+            crowd.push_back(c);
+        }
+        auto flat = [](Vector2 p) { return Physics2D::OverlapPointAll(p, Physics2D::AllLayers).size(); };
+        auto deep = [](Vector2 p) {
+            return Physics::RaycastAll({{p.x, p.y, -10}, {0, 0, 1}}, Physics::Infinity, Physics::AllLayers).size();
+        };
+        ASSERT_EQ(flat({0, 0}), 2u);
+        ASSERT_EQ(deep({0, 0}), 1u);
+        const Vector2 stops[] = {{5, 0}, {-5, 3}};
+        for (int k = 0; k < 2; ++k) {
+            Vector2 at = stops[k];
+            o->transform()->SetLocalPosition({at.x, at.y, 0});
+            for (GameObject* c : crowd) c->transform()->SetLocalPosition({at.x + 30, 20, 0});
+            lc.between(engine, crowd);
+            // The 2D grid reads the log first on the first stop, the 3D one on the second.
+            if (k == 0) {
+                EXPECT_EQ(flat(at), 2u);
+                EXPECT_EQ(deep(at), 1u);
+            } else {
+                EXPECT_EQ(deep(at), 1u);
+                EXPECT_EQ(flat(at), 2u);
+            }
+            EXPECT_EQ(flat({0, 0}) + deep({0, 0}), 0u);
+            if (!crowd.empty()) {
+                EXPECT_EQ(flat({at.x + 30, 20}), crowd.size());
+            }
+        }
+    }
+}
+
+}  // namespace
