@@ -84,6 +84,7 @@ TEST_F(HuaZhuangTest, RestingTheTipOnAHeadForTwoChecksMakesUpTheCharacterAndPuts
 
 TEST_F(HuaZhuangTest, PassingTheTipQuicklyOverAHeadDoesNothing) {
     Character* c = Figure("Shizi", {0, 0, 0});
+    GroundLine(-3);
     HuaZhuang* tool = Tool({4, -1, 0});
     Press(tool);
     // Checks run at the press and every 0.2 s: on the head across only the
@@ -94,8 +95,12 @@ TEST_F(HuaZhuangTest, PassingTheTipQuicklyOverAHeadDoesNothing) {
     EXPECT_TRUE(c->canChangeFace);
     Up({4, -1});
     EXPECT_EQ(tool->parentVessel.Get(), nullptr);
-    EXPECT_TRUE(tool->isHitAllVessel) << "released like any toy";
+    EXPECT_TRUE(tool->isHitAllVessel);
+    EXPECT_FALSE(tool->effect->activeSelf());
+    EXPECT_FALSE(tool->sourceItem);
     EXPECT_EQ(Played("huaZhuang"), 0);
+    Seconds(1.0f);
+    EXPECT_NEAR(Pos(tool).y, -3.0f, 0.05f) << "dropped onto the ground like any toy";
 }
 
 TEST_F(HuaZhuangTest, MovingFromOneHeadToAnotherWaitsForTwoChecksOnTheSecond) {
