@@ -5,25 +5,27 @@
 
 #include "characters/BodyPart.h"
 #include "characters/Character.h"
+#include "characters/TouShi.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 #include "play/HitSth.h"
 
 namespace {
 
-IHeadWear* WearOf(Goods* g) { return dynamic_cast<IHeadWear*>(g); }
+// Any other toy counts as a hat.
+TouShi* WearOf(Goods* g) { return dynamic_cast<TouShi*>(g); }
 
 bool HasKind(Goods* g, TouShiType kind) {
-    IHeadWear* w = WearOf(g);
+    TouShi* w = WearOf(g);
     if (!w) return kind == TouShiType::hat;
-    const auto& kinds = w->TouShiTypes();
+    const auto& kinds = w->touShiTypes;
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
 // The kinds an item occupies on the head.
 std::vector<TouShiType> KindsOf(Goods* g) {
-    IHeadWear* w = WearOf(g);
-    return w ? w->TouShiTypes() : std::vector<TouShiType>{TouShiType::hat};
+    TouShi* w = WearOf(g);
+    return w ? w->touShiTypes : std::vector<TouShiType>{TouShiType::hat};
 }
 
 struct Placement {
@@ -127,7 +129,7 @@ void CharaTouVessel::HowDoInVessel(Goods* inGoods, engine::Vector3) {
         inGoods->move_Tween.Kill();
         inGoods->move_Tween = engine::tween::LocalMove(tf, to, 0.2f);
     };
-    if (IHeadWear* wear = WearOf(inGoods)) {
+    if (TouShi* wear = WearOf(inGoods)) {
         engine::Vector3 p;
         bool hasPoint = BodyPart::PointOf(tf, p);
         engine::Vector3 g = glassesPoint ? glassesPoint->transform()->localPosition() : engine::Vector3{};
@@ -141,7 +143,7 @@ void CharaTouVessel::HowDoInVessel(Goods* inGoods, engine::Vector3) {
         }
         if (HasKind(inGoods, TouShiType::eyeMask)) atGlasses(kEyeMask);
         if (HasKind(inGoods, TouShiType::faceMask)) atGlasses(kFaceMask);
-        for (TouShiType k : wear->TouShiTypes()) wearTouShiType.push_back(k);
+        for (TouShiType k : wear->touShiTypes) wearTouShiType.push_back(k);
     } else {
         place(kHat, hitTf, engine::Vector3{0, 0, -0.01f} - hitTf->localPosition());
         wearTouShiType.push_back(TouShiType::hat);
@@ -151,7 +153,7 @@ void CharaTouVessel::HowDoInVessel(Goods* inGoods, engine::Vector3) {
 }
 
 void CharaTouVessel::ChildAdded(Goods* goods) {
-    if (IHeadWear* w = WearOf(goods)) w->EnableColl(true);
+    if (TouShi* w = WearOf(goods)) w->EnableColl(true);
 }
 
 void CharaTouVessel::ChildRemoved(Goods* goods) {
@@ -165,5 +167,5 @@ void CharaTouVessel::ChildRemoved(Goods* goods) {
     Vessel* rest = above ? above->gameObject()->GetComponentInParent<Vessel>(true) : nullptr;
     if (rest && rest->maxCount > 0 && rest->itemCount >= rest->maxCount)
         for (engine::Collider2D* c : rest->gameObject()->GetComponents<engine::Collider2D>()) goods->wasInVessels.emplace_back(c);
-    if (IHeadWear* w = WearOf(goods)) w->EnableColl(false);
+    if (TouShi* w = WearOf(goods)) w->EnableColl(false);
 }

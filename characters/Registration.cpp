@@ -13,6 +13,8 @@
 #include "characters/CharaTouVessel.h"
 #include "characters/CharaWingVessel.h"
 #include "characters/HandPoint.h"
+#include "characters/HuaZhuang.h"
+#include "frame/AudioSourceItem.h"
 #include "characters/RenModel.h"
 #include "characters/mini/CharaMiniMouthVessel.h"
 #include "characters/mini/Chair_mini.h"
@@ -26,6 +28,9 @@
 #include "characters/clothes/UndressedClothes.h"
 #include "characters/clothes/WardrobeClothes.h"
 #include "characters/clothes/WardrobeClothes_CharacterLike.h"
+#include "characters/TouShi.h"
+#include "characters/TouShi_MianMo.h"
+#include "characters/TouShi_WithBackHair.h"
 #include "play/CharaVessel.h"
 
 #include "characters/BanShi.h"
@@ -268,11 +273,39 @@ void RegisterTray() {
         .Method("Fit", &FitScroll::Fit);
 }
 
+void RegisterHeadWear() {
+    using engine::RegisterComponent;
+    RegisterComponent<TouShi>("TouShi")
+        .Base<Toys>()
+        .Field("touShiTypes", &TouShi::touShiTypes)
+        .Field("tou_Coll", &TouShi::tou_Coll)
+        .Field("head_SR", &TouShi::head_SR)
+        .Field("hold_SR", &TouShi::hold_SR)
+        .Method("EnableColl", &TouShi::EnableColl)
+        .Method("ChangeHatType", &TouShi::ChangeHatType);
+    RegisterComponent<TouShi_MianMo>("TouShi_MianMo")
+        .Base<TouShi>()
+        .Field("maskInFaceSR", &TouShi_MianMo::maskInFaceSR)
+        .Field("maskHold", &TouShi_MianMo::maskHold);
+    RegisterComponent<TouShi_WithBackHair>("TouShi_WithBackHair")
+        .Base<TouShi>()
+        .Field("backHair", &TouShi_WithBackHair::backHair);
+    RegisterComponent<HuaZhuang>("HuaZhuang")
+        .Base<Toys>()
+        .Field("canAddWater", &HuaZhuang::canAddWater)
+        .Field("effect", &HuaZhuang::effect)
+        .Field("dragPlaySound", &HuaZhuang::dragPlaySound)
+        .Field("huaZhuangPoint", &HuaZhuang::huaZhuangPoint)
+        .Field("sourceItem", &HuaZhuang::sourceItem)
+        .Field("isHitAllVessel", &HuaZhuang::isHitAllVessel);
+}
+
 void RegisterCharacters() {
     using engine::RegisterComponent;
     RegisterCharacterKinds();
     RegisterBodyParts();
     RegisterClothes();
+    RegisterHeadWear();
     RegisterTray();
     RegisterMiniPlay();
     RegisterComponent<DW_WandData>("DW_WandData")

@@ -338,6 +338,14 @@ engine::GameObject* HitSth::_HitHand_OnDrag(Goods* goods) {
     return nullptr;
 }
 
+void HitSth::_HitHand(engine::Transform* target_Tf, Goods* stuff) {
+    if (!target_Tf || !stuff) return;
+    const auto& kinds = stuff->hitCharaTitles;
+    if (std::find(kinds.begin(), kinds.end(), _MyTitleEnum::characters_hand) == kinds.end()) return;
+    // The hand itself compares both arms.
+    if (auto* hand = target_Tf->gameObject()->GetComponent<CharaHandVessel>()) hand->PutInVessel(stuff);
+}
+
 engine::GameObject* HitSth::HandOrTrashOnDrag(Goods* goods) {
     if (!goods) return nullptr;
     engine::GameObject* arm = _HitHand_OnDrag(goods);

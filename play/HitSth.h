@@ -64,6 +64,9 @@ public:
     // unless its character's arm may not hold; empty raised arms the item
     // left sink back. None when there is none.
     engine::GameObject* _HitHand_OnDrag(Goods* goods);
+    // Puts the item into whichever hand of target_Tf's character is strictly
+    // nearer, the other one on a tie; nothing unless the item may go to hands.
+    void _HitHand(engine::Transform* target_Tf, Goods* stuff);
     // The hand hover, then the trash hover when no arm is under the item and
     // it may go in the trash; the arm, or none.
     engine::GameObject* HandOrTrashOnDrag(Goods* goods);

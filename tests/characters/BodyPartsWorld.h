@@ -15,18 +15,20 @@
 #include "characters/CharaWingVessel.h"
 #include "characters/Character.h"
 #include "characters/Character_DB.h"
-#include "characters/TouShiType.h"
+#include "characters/TouShi.h"
 #include "engine/media/SkeletonAnimation.h"
 #include "frame/AudioManager.h"
+#include "frame/GameObjectPool.h"
 #include "tests/play/FoodWorld.h"
 
-// Head wear with its kinds, standing in for the worn-look items.
-class TestWear : public Toys, public IHeadWear {
+// Head wear that records the head's latest switch.
+class TestWear : public TouShi {
 public:
-    std::vector<TouShiType> kinds;
     int wornColl = -1;
-    const std::vector<TouShiType>& TouShiTypes() override { return kinds; }
-    void EnableColl(bool isInTou) override { wornColl = isInTou; }
+    void EnableColl(bool isInTou) override {
+        wornColl = isInTou;
+        TouShi::EnableColl(isInTou);
+    }
 };
 
 class BodyPartsWorld : public FoodWorld {
@@ -110,7 +112,7 @@ protected:
     TestWear* Wear(const std::string& name, engine::Vector3 pos, std::vector<TouShiType> kinds,
                    engine::Vector3 point = {0, 0.2f, 0}) {
         TestWear* w = Item<TestWear>(name, pos);
-        w->kinds = std::move(kinds);
+        w->touShiTypes = std::move(kinds);
         MakeObject("Point", w->gameObject())->transform()->SetLocalPosition(point);
         return w;
     }
@@ -119,6 +121,13 @@ protected:
         Vessel* v = Box(name, _MyTitleEnum::rock, {at.x, at.y, 0}, {0.4f, 0.3f});
         v->onlyInclude = true;
         return v;
+    }
+    // Pooled copies of the template that are out (active) now.
+    static int PooledOut(const std::string& templateName) {
+        int n = 0;
+        for (const auto& ref : GameObjectPool::Instance()->cache[templateName])
+            if (ref && ref->activeSelf()) ++n;
+        return n;
     }
     static bool Near(engine::Vector3 a, engine::Vector3 b, float eps = 1e-3f) {
         return std::abs(a.x - b.x) < eps && std::abs(a.y - b.y) < eps && std::abs(a.z - b.z) < eps;

@@ -139,7 +139,8 @@ TEST_F(BundledCharacterTest, EachBundledCharacterHasItsLimbsHeadFacesAndBodyPart
         for (CharacterFace face : engine::EnumValues<CharacterFace>()) EXPECT_GT(c->ChangeFace(face), 0);
         EXPECT_EQ(c->ChildCharaVesselDic()[_MyTitleEnum::characters_hand].size(), 2u);
         EXPECT_EQ(c->ChildCharaVesselDic()[_MyTitleEnum::character_Mouth].size(), 1u) << "a dropped food reaches the mouth";
-        EXPECT_EQ(c->charaVessels.size(), 3u);
+        EXPECT_EQ(c->ChildCharaVesselDic()[_MyTitleEnum::characters_Tou].size(), 1u) << "head wear reaches the head";
+        EXPECT_EQ(c->charaVessels.size(), 4u);
         EXPECT_TRUE(c->ignoreUI);
         EXPECT_EQ(c->hitTitles.size(), 11u);
         EXPECT_TRUE(InRow(c));
