@@ -66,7 +66,9 @@ void TexturePainter::Drag(engine::Vector2 screenPos) {
                            " is not positive; drags paint only at the pointer");
     }
     bool painted = false;
+    BeginDabs();
     for (engine::Vector2 p : DragDabs(lastPos, screenPos, _brushLerpSize)) painted |= PaintDab({p.x, p.y, 0});
+    EndDabs();
     // Every dab of the frame shows with a single upload.
     if (painted && MyTex) MyTex->Apply(false);
     lastPos = screenPos;

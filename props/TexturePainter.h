@@ -54,6 +54,10 @@ protected:
     // Sets the texels of one dab without uploading; false when the dab lies
     // outside the canvas and nothing was touched.
     virtual bool PaintDab(engine::Vector3 screenPos) = 0;
+    // Around the dabs of one drag frame; a painter may gather them and set
+    // each texel they cover once at the end.
+    virtual void BeginDabs() {}
+    virtual void EndDabs() {}
     // Cleared to transparent black and uploaded; a size the texture refuses
     // leaves MyTex none (with the texture's own log line).
     void MakeCanvas(int width, int height);

@@ -59,6 +59,60 @@ TEST_F(PaintersTest, ADabNearTheRightEdgeWritesNothingPastTheLastColumn) {
     EXPECT_FALSE(Logged("outside", engine::LogLevel::Warning));
 }
 
+// The texels a dab covers, straight from the rule: every (i, j) with
+// (i - x)^2 + (j - y)^2 <= r^2 in the square around the dab, on the canvas.
+std::vector<bool> DabByRule(int w, int h, float x, float y, int r) {
+    std::vector<bool> out(static_cast<std::size_t>(w * h));
+    int xi = static_cast<int>(x), yi = static_cast<int>(y);
+    for (int i = xi - r; i < xi + r; ++i)
+        for (int j = yi - r; j < yi + r; ++j) {
+            float dx = static_cast<float>(i) - x, dy = static_cast<float>(j) - y;
+            int col = i + w / 2, row = j + h / 2;
+            if (dx * dx + dy * dy <= static_cast<float>(r * r) && col >= 0 && col < w && row >= 0 && row < h)
+                out[static_cast<std::size_t>(row * w + col)] = true;
+        }
+    return out;
+}
+
+struct DabCase {
+    float x, y;
+    int radius;
+};
+
+TEST_F(PaintersTest, ADabCoversExactlyTheTexelsWithinItsRadius) {
+    PixelCamera();
+    const DabCase cases[] = {
+        {0, 0, 5}, {0.25f, -0.75f, 6}, {-12.5f, 7.5f, 3}, {40, 0, 50}, {-47.75f, -28.25f, 9}, {3.5f, 2, 1}, {10, 10, 0},
+    };
+    for (const DabCase& c : cases) {
+        Paint* p = CanvasPainter(100, 60);
+        p->brushSize = c.radius;
+        Vector2 s = Screen(c.x, c.y);
+        p->CheckPoint({s.x, s.y, 0});
+        std::vector<bool> want = DabByRule(100, 60, c.x, c.y, c.radius);
+        for (int row = 0; row < 60; ++row)
+            for (int col = 0; col < 100; ++col)
+                ASSERT_EQ(ShownAt(*p->MyTex, col, row).a != 0, want[static_cast<std::size_t>(row * 100 + col)])
+                    << c.x << "," << c.y << " r " << c.radius << " at " << col << "," << row;
+        engine::object::DestroyImmediate(p->gameObject());
+    }
+}
+
+TEST_F(PaintersTest, ADragFrameUploadedOncePaintsWhatItsDabsOneByOneWould) {
+    PixelCamera();
+    const Vector2 from{-40.3f, -20.6f}, to{35.7f, 18.2f};
+    Paint* once = CanvasPainter(100, 60);
+    once->brushSize = 4;
+    once->lastPos = Screen(from.x, from.y);
+    once->Drag(Screen(to.x, to.y));
+    Paint* each = CanvasPainter(100, 60);
+    each->brushSize = 4;
+    for (Vector2 d : TexturePainter::DragDabs(Screen(from.x, from.y), Screen(to.x, to.y), 0.5f))
+        each->CheckPoint({d.x, d.y, 0});
+    EXPECT_GT(once->PaintedTexels(), 500);
+    EXPECT_EQ(*once->MyTex->uploadedPixels(), *each->MyTex->uploadedPixels());
+}
+
 struct DragCase {
     const char* label;
     Vector2 from, to;
