@@ -311,6 +311,29 @@ TEST_F(PaintersTest, LinesStayInsideTheBoundsAndLeavingEndsALine) {
     EXPECT_EQ(p->transform()->childCount(), 0);
 }
 
+TEST_F(PaintersTest, TheChosenLineBrushSetsTheNextLinesWidthAndColour) {
+    Paint_LineRenderer* p = LinePainter({0, 0, 0}, {4, 2, 0.2f});
+    auto* box = p->GetComponent<MyPaint_Line>();
+    Brush_Line* thick = BrushOf<Brush_Line>(box, "Thick", {0, -3, 0}, kRed);
+    thick->brushSize = 0.3f;
+    thick->gameObject()->AddComponent<engine::Button>();
+    Frame();
+    thick->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(thick->transform()->localPosition(), Vector3(0, 17, 0));
+    Down(Px(0, 0));
+    Up(Px(0, 0));
+    ASSERT_EQ(p->transform()->childCount(), 2);  // the brush and the line
+    auto* line = p->transform()->GetChild(1)->gameObject()->GetComponent<engine::LineRenderer>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FLOAT_EQ(line->startWidth, 0.3f);
+    EXPECT_EQ(line->endColor, kRed);
+    // Unchosen again: the painter stops drawing.
+    thick->GetComponent<engine::Button>()->Press();
+    Down(Px(0.5f, 0));
+    Up(Px(0.5f, 0));
+    EXPECT_EQ(p->transform()->childCount(), 2);
+}
+
 TEST_F(PaintersTest, TheLinePainterSoundsOneOfItsSoundsWhileDrawing) {
     Paint_LineRenderer* p = LinePainter({0, 0, 0}, {4, 2, 0.2f});
     p->sounds = {SoundType::paint1};
