@@ -1,0 +1,4 @@
+#include "props/MyPainter.h"
+
+// The box's code, made once here.
+template class BrushBox<Paint, Brush>;
