@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "app/Scenario.h"
+#include "frame/DontDestory.h"
 #include "tests/support/ScenarioLines.h"
 
 TEST(ClockWeatherScenario, TheClockSpeaksTheLampsGoOutAndNightReachesTheDen) {
     std::ostringstream out, err;
-    ASSERT_EQ(app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/clock_weather.json", out, err), 0)
-        << err.str();
+    const int rc = app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/clock_weather.json", out, err);
+    // The day flag outlives the run in this process; the next scenario starts by day.
+    DontDestory::isDay = true;
+    ASSERT_EQ(rc, 0) << err.str();
     auto q = TraceLinesOfKind(out.str(), "query");
     ASSERT_EQ(q.size(), 16u) << out.str();
     for (const auto& line : q) EXPECT_TRUE(line["found"].get<bool>()) << line.dump();
