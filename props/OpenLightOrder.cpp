@@ -27,9 +27,10 @@ engine::Routine OpenLightOrder::Toggle(engine::Ref<OpenLightOrder> self, bool is
     const std::vector<engine::Ref<engine::GameObject>> lamps = self->lightObjs;
     for (const engine::Ref<engine::GameObject>& lamp : lamps) {
         if (engine::GameObject* o = lamp.Get()) o->SetActive(isOpen);
-        // A zero spacing still takes one frame a lamp.
-        if (spacing > 0) co_await engine::WaitForSeconds(spacing);
-        else co_await engine::NextFrame();
+        // A zero spacing still takes one frame a lamp. The wait is named: a
+        // temporary inside co_await is not reliably destroyed once by GCC 12.
+        engine::Wait next = spacing > 0 ? engine::WaitForSeconds(spacing) : engine::NextFrame();
+        co_await next;
         if (!self) co_return;
     }
     self->canClick = true;

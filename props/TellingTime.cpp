@@ -14,7 +14,8 @@ constexpr const char* kEnPrefix = "time/en_sd_";
 void TellingTime::Start() { OnMouseClick.Add(this, &TellingTime::TellTime); }
 
 void TellingTime::OnDisable() {
-    // The engine stops the routine with the object; only the flag is left to mend.
+    // Switching only the component off would leave the routine running.
+    StopCoroutine(speech_);
     speech_ = {};
     isFinished = true;
 }
@@ -78,7 +79,9 @@ engine::Routine TellingTime::Speak(std::vector<std::string> words, bool iszh) {
             continue;
         }
         audio->PlaySound(clip, true, false);
-        co_await engine::WaitForSeconds(clip->length());
+        // A named wait: a temporary inside co_await is not reliably destroyed once by GCC 12.
+        engine::Wait clipEnd = engine::WaitForSeconds(clip->length());
+        co_await clipEnd;
     }
     isFinished = true;
 }

@@ -112,21 +112,37 @@ TEST_F(TellingTimeTest, ATapWhileItSpeaksStartsNothing) {
     EXPECT_EQ(SoundsPlayed("en_sd_").size(), lengths.size() + 1);
 }
 
-TEST_F(TellingTimeTest, LeavingMidSpeechEndsItAndTheClockSpeaksOnReturn) {
+TEST_F(TellingTimeTest, CutOffMidSpeechItFallsSilentAndSpeaksOnTheNextTap) {
+    struct Cut {
+        const char* name;
+        // Else only the clock component is switched.
+        bool byLocation;
+    };
+    const Cut cuts[] = {{"the location left and entered again", true}, {"the clock switched off and on", false}};
+    auto turn = [this](const Cut& cut, bool on) {
+        if (cut.byLocation) EnterAndStep(on ? SceneNameType::GroundBase : SceneNameType::DragonDen);
+        else clock->SetEnabled(on);
+    };
     Build();
-    Click(clock.Get());
-    e.StepSeconds(0.5f);
-    EnterAndStep(SceneNameType::DragonDen);
-    EXPECT_TRUE(clock->isFinished);
-    e.StepSeconds(static_cast<float>(Speech()));
-    // No word of the cut speech follows while the clock is away.
-    EXPECT_EQ(Clips(SoundsPlayed("en_sd_")), (Words{"en_sd_now", "en_sd_2"}));
-    EnterAndStep(SceneNameType::GroundBase);
-    Click(clock.Get());
-    e.StepSeconds(static_cast<float>(Speech()) + 0.2f);
-    EXPECT_EQ(SoundsPlayed("en_sd_").size(), 2 + lengths.size());
-    EXPECT_EQ(SoundsPlayed("en_sd_")[2].clip, "en_sd_now");
-    EXPECT_TRUE(clock->isFinished);
+    std::size_t before = 0;
+    for (const Cut& cut : cuts) {
+        Click(clock.Get());
+        e.StepSeconds(0.5f);
+        turn(cut, false);
+        EXPECT_TRUE(clock->isFinished) << cut.name;
+        e.StepSeconds(static_cast<float>(Speech()));
+        // No word of the cut speech follows.
+        std::vector<Played> played = SoundsPlayed("en_sd_");
+        EXPECT_EQ(played.size(), before + 2) << cut.name;
+        turn(cut, true);
+        Click(clock.Get());
+        e.StepSeconds(static_cast<float>(Speech()) + 0.2f);
+        played = SoundsPlayed("en_sd_");
+        ASSERT_EQ(played.size(), before + 2 + lengths.size()) << cut.name;
+        EXPECT_EQ(played[before + 2].clip, "en_sd_now") << cut.name;
+        EXPECT_TRUE(clock->isFinished) << cut.name;
+        before = played.size();
+    }
 }
 
 TEST_F(TellingTimeTest, AWordWithoutItsClipIsSkippedWithALogLine) {
