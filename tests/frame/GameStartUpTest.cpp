@@ -6,12 +6,13 @@
 
 #include "engine/data/AppPaths.h"
 #include "engine/data/Preferences.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
 TEST(GameStartUpTest, PreferencesGoToTheSavedDataFolderAndSurviveARestart) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "pp_gamestartup_test";
+    fs::path dir = UniqueTestPath("pp_gamestartup_");
     fs::remove_all(dir);
     engine::AppPaths::Reset();
     engine::AppPaths::Get().SetPersistentDataPath(dir.string());

@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
 #include "frame/SaveReadInfo.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(SaveRecordTest, CreateJsonWithARecordReplacesTheOneInMemory) {
 
 TEST_F(SaveRecordTest, AnInterruptedWriteLeavesThePreviousRecordReadable) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::path(testing::TempDir()) / "save_kill_test";
+    fs::path dir = UniqueTestPath("pp_save_kill_");
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path file = dir / "prefs.json";
@@ -124,4 +125,5 @@ TEST_F(SaveRecordTest, AnInterruptedWriteLeavesThePreviousRecordReadable) {
     auto again = engine::Preferences::OpenFile(file);
     EXPECT_EQ(again->RawText("data"), before);
     engine::Preferences::Install(nullptr);
+    fs::remove_all(dir);
 }

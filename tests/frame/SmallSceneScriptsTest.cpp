@@ -15,6 +15,7 @@
 #include "frame/SpriteAlpha.h"
 #include "frame/Translate.h"
 #include "frame/scale.h"
+#include "tests/support/TestPaths.h"
 
 using namespace engine;
 
@@ -164,7 +165,7 @@ TEST(CameraUtilTest, ScalesByTheAspectAgainstTheDesignAndHalves) {
 
 TEST(ScreenShotToPngTest, WritesScreenshotPngIntoTheDataFolderAtStart) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "pp_screenshot_test";
+    fs::path dir = UniqueTestPath("pp_screenshot_");
     fs::remove_all(dir);
     fs::create_directories(dir);
     AppPaths::Get().SetDataPath(dir.string());

@@ -11,21 +11,12 @@
 
 #include "engine/asset/Resources.h"
 #include "engine/core/Engine.h"
-
-// The running test's name as one path element: a parameterised test's name
-// carries "/N", which would otherwise leave its parent folder behind.
-inline std::string TestNameForPath() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    return name;
-}
+#include "tests/support/TestPaths.h"
 
 class TempAssets {
 public:
     explicit TempAssets(const std::string& prefix)
-        : dir(std::filesystem::temp_directory_path() /
-              (prefix + std::to_string(::getpid()) + "_" + TestNameForPath())),
+        : dir(UniqueTestPath(prefix)),
           savedRoot_(engine::Resources::AssetsRoot()) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Resources");

@@ -7,6 +7,7 @@
 #include "engine/data/AppPaths.h"
 #include "engine/standin/sdk/SdkFakes.h"
 #include "tests/engine/standin/SdkTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class SdkScript : public SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
-        dir_ = std::filesystem::path(testing::TempDir()) / "pp-sdk-script";
+        dir_ = UniqueTestPath("pp-sdk-script-");
         std::filesystem::remove_all(dir_);
         AppPaths::Get().SetPersistentDataPath(dir_.string());
     }
@@ -104,7 +105,7 @@ TEST_F(SdkScript, AScriptedRunGivesTheSameTraceEveryTime) {
 }
 
 TEST_F(SdkScript, TheScenarioRunnerReadsTheSdkSettings) {
-    std::string path = (std::filesystem::path(testing::TempDir()) / "sdk_settings.json").string();
+    std::string path = UniqueTestPath("pp_sdk_settings_").string() + ".json";
     struct Case {
         const char* file;
         int rc;
@@ -122,6 +123,7 @@ TEST_F(SdkScript, TheScenarioRunnerReadsTheSdkSettings) {
             EXPECT_NE(err.str().find("settings.sdk.ads.rewarded.frames"), std::string::npos) << err.str();
         }
     }
+    std::filesystem::remove(path);
 }
 
 }  // namespace
