@@ -16,6 +16,7 @@
 #include "app/Registration.h"
 #include "app/ScenarioHttp.h"
 #include "app/ScenarioSteps.h"
+#include "frame/DontDestory.h"
 #include "engine/asset/Resources.h"
 #include "engine/asset/SceneReader.h"
 #include "engine/camera/Camera.h"
@@ -339,6 +340,9 @@ int RunScenario(const std::string& file, std::ostream& out, std::ostream& err, c
         engine::LogSink::Get().Clear();
         engine::Trace::Get().Clear();
         engine::AppInfo::Reset();
+        // Each run is a fresh game: by day, with the language read anew.
+        DontDestory::isDay = true;
+        DontDestory::ResetIszhCache();
         engine::AppInfo::Get().systemLanguage = settings.value("language", std::string("English"));
         engine::Preferences::Install(std::make_unique<engine::Preferences>());
         engine::Engine e(engine::EngineConfig{seed});

@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "app/Scenario.h"
-#include "frame/DontDestory.h"
 #include "tests/support/ScenarioLines.h"
 
 TEST(ClockWeatherScenario, TheClockSpeaksTheLampsGoOutAndNightReachesTheDen) {
     std::ostringstream out, err;
     const int rc = app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/clock_weather.json", out, err);
-    // The day flag outlives the run in this process; the next scenario starts by day.
-    DontDestory::isDay = true;
     ASSERT_EQ(rc, 0) << err.str();
     auto q = TraceLinesOfKind(out.str(), "query");
     ASSERT_EQ(q.size(), 16u) << out.str();
@@ -47,4 +44,9 @@ TEST(ClockWeatherScenario, TheClockSpeaksTheLampsGoOutAndNightReachesTheDen) {
     EXPECT_DOUBLE_EQ(q[14]["fields"]["color"][3].get<double>(), 0.0);
     EXPECT_EQ(q[15]["active"], true);
     EXPECT_EQ(out.str().find("changeWeather声音不存在"), std::string::npos);
+
+    // The next run in this process is a fresh game, so it starts by day again.
+    std::ostringstream again, againErr;
+    ASSERT_EQ(app::RunScenario(std::string(PP_ASSETS_DIR) + "/scenarios/clock_weather.json", again, againErr), 0);
+    EXPECT_EQ(TraceLinesOfKind(again.str(), "query")[0]["fields"]["isDay"], true);
 }

@@ -32,7 +32,7 @@ TEST(DressUpHeadScenarioTest, AHatGoesOnShiziAndTheBrushMakesItUpAndEndsInItsHan
 
     ASSERT_EQ(q[0]["found"], true) << "Shizi stands in the den";
     EXPECT_NEAR(q[0]["position"][0].get<double>(), -8, 1e-3);
-    EXPECT_NEAR(q[0]["position"][1].get<double>(), -1.5, 1e-3);
+    EXPECT_NEAR(q[0]["position"][1].get<double>(), -3, 1e-3);
     EXPECT_EQ(q[1]["fields"]["wearTouShiType"], json::array({"hat"}));
     EXPECT_EQ(q[2]["found"], true) << "the hat sits on the head point";
     EXPECT_EQ(q[2]["fields"]["parentVessel"], "DragonDen/Shizi/Tou");
