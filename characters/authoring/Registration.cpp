@@ -1,5 +1,7 @@
 #include "characters/authoring/Registration.h"
 
+#include "characters/authoring/ChangeTouShi_Edit.h"
+#include "characters/authoring/CreateTouShiEdit.h"
 #include "characters/authoring/SkeletonExportLayout.h"
 #include "characters/authoring/ToSavePos.h"
 #include "characters/wand/DW_SaveData_Editor.h"
@@ -17,5 +19,10 @@ void RegisterAuthoringTools() {
         .Field("sprites", &Ren_GUGE::sprites);
     RegisterComponent<MyAllSprite>("MyAllSprite");
     RegisterComponent<ToSavePos>("ToSavePos").Field("clothesType", &ToSavePos::clothesType);
+    RegisterComponent<CreateTouShiEdit>("CreateTouShiEdit")
+        .Field("isGlasses", &CreateTouShiEdit::isGlasses)
+        .Field("touShiTypes", &CreateTouShiEdit::touShiTypes)
+        .Field("backHair", &CreateTouShiEdit::backHair);
+    RegisterComponent<ChangeTouShi_Edit>("ChangeTouShi_Edit");
     RegisterComponent<spineRest>("spineRest").Method("CreTouShi", &spineRest::CreTouShi);
 }
