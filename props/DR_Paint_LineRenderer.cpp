@@ -1,5 +1,7 @@
 #include "props/DR_Paint_LineRenderer.h"
 
+#include "props/StrokeLine.h"
+
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Ease.h"
@@ -57,15 +59,7 @@ bool DR_Paint_LineRenderer::IsInside(engine::Vector3 p) const {
 }
 
 void DR_Paint_LineRenderer::CreateANewLine() {
-    engine::GameObject* go = engine::Engine::Current().CreateObject("Line", transform());
-    engine::LineRenderer* line = go->AddComponent<engine::LineRenderer>();
-    line->sortingOrder = ++sortingOrder;
-    if (material) line->SetSharedMaterial(material);
-    line->startColor = line->endColor = choosedColor;
-    line->startWidth = line->endWidth = brushSize;
-    line->numCapVertices = 2;
-    line->numCornerVertices = 2;
-    ren = line;
+    ren = NewStrokeLine(transform(), ++sortingOrder, material, choosedColor, brushSize);
 }
 
 void DR_Paint_LineRenderer::StartLineAt(engine::Vector3 p) {

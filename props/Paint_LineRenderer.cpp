@@ -1,5 +1,7 @@
 #include "props/Paint_LineRenderer.h"
 
+#include "props/StrokeLine.h"
+
 #include "engine/input/Input.h"
 #include "props/HeldSound.h"
 #include "frame/MyUtil.h"
@@ -72,15 +74,7 @@ void Paint_LineRenderer::StartLineAt(engine::Vector3 p) {
 }
 
 void Paint_LineRenderer::CreateANewLine() {
-    engine::GameObject* obj = engine::Engine::Current().CreateObject("Line", transform());
-    auto* line = obj->AddComponent<engine::LineRenderer>();
-    line->sortingOrder = ++sortingOrder;
-    if (material) line->SetSharedMaterial(material);
-    line->startColor = line->endColor = choosedColor;
-    line->startWidth = line->endWidth = brushSize;
-    line->numCapVertices = 2;
-    line->numCornerVertices = 2;
-    ren = line;
+    ren = NewStrokeLine(transform(), ++sortingOrder, material, choosedColor, brushSize);
 }
 
 engine::Vector3 Paint_LineRenderer::GetMousePos() const {
