@@ -28,12 +28,6 @@ std::vector<TouShiType> KindsOf(Goods* g) {
     return w ? w->touShiTypes : std::vector<TouShiType>{TouShiType::hat};
 }
 
-struct Placement {
-    int order;
-    float z;
-};
-constexpr Placement kHat{30, -0.03f}, kGlasses{40, -0.04f}, kEyeMask{29, -0.02f}, kFaceMask{28, -0.01f};
-
 }  // namespace
 
 engine::Transform* CharaTouVessel::HitPointTf() {

@@ -10,6 +10,14 @@
 
 class CharaTouVessel : public CharaVessel {
 public:
+    // Where the head puts a worn piece: its sorting order and its depth
+    // offset (negative is toward the camera).
+    struct Placement {
+        int order;
+        float z;
+    };
+    static constexpr Placement kHat{30, -0.03f}, kGlasses{40, -0.04f}, kEyeMask{29, -0.02f}, kFaceMask{28, -0.01f};
+
     // One entry per kind of each worn item.
     std::vector<TouShiType> wearTouShiType;
     // Worn items, oldest first.

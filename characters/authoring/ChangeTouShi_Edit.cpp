@@ -9,13 +9,9 @@
 
 namespace {
 
-// The head's own placements when it puts a piece on: sorting order and how
-// far the piece comes forward.
-struct Placement {
-    int order;
-    float zForward;
-};
-constexpr Placement kHat{30, 0.03f}, kGlasses{40, 0.04f}, kEyeMask{29, 0.02f}, kFaceMask{28, 0.01f};
+using Placement = CharaTouVessel::Placement;
+constexpr Placement kHat = CharaTouVessel::kHat, kGlasses = CharaTouVessel::kGlasses,
+                    kEyeMask = CharaTouVessel::kEyeMask, kFaceMask = CharaTouVessel::kFaceMask;
 
 template <class T>
 bool Contains(const std::vector<T>& v, T x) {
@@ -45,7 +41,7 @@ bool Place(TouShi* wear, CharaTouVessel* head) {
     } else {
         auto atGlasses = [&](Placement pl) {
             wear->SetThisSortingOrder(pl.order);
-            tf->SetLocalPosition(glasses - p - engine::Vector3{0, 0, pl.zForward});
+            tf->SetLocalPosition(glasses - p + engine::Vector3{0, 0, pl.z});
         };
         const auto& kinds = wear->touShiTypes;
         if (Contains(kinds, TouShiType::hat)) {
@@ -53,7 +49,7 @@ bool Place(TouShi* wear, CharaTouVessel* head) {
                 atGlasses(kGlasses);
             } else {
                 engine::Transform* hit = head->HitPointTf();
-                engine::Vector3 to = -p - engine::Vector3{0, 0, kHat.zForward};
+                engine::Vector3 to = -p + engine::Vector3{0, 0, kHat.z};
                 if (hit != headTf) {
                     to = to - hit->localPosition();
                     tf->SetParent(hit, false);
