@@ -6,4 +6,12 @@ void RegisterProps() {
     RegisterPainters();
     RegisterEffects();
     RegisterClockAndWeather();
+    RegisterSpriteSwitchers();
+    RegisterSoundProps();
+    RegisterPourers();
+    RegisterFoodVariants();
+    RegisterFurniture();
+    RegisterMovers();
+    RegisterAnimPlayers();
+    RegisterDevComponents();
 }

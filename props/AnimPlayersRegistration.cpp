@@ -1,0 +1,4 @@
+#include "props/Registration.h"
+
+// Registers the skeletal click-animation players.
+void RegisterAnimPlayers() {}
