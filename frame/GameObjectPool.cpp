@@ -79,7 +79,11 @@ GameObject* GameObjectPool::CreateObject(const std::string& key, const GameObjec
         return nullptr;
     }
     GameObject* copy = engine::object::Instantiate(go, position, quaternion, parent);
-    if (copy) Add(key, copy);
+    if (!copy) return nullptr;
+    // A copy of a switched-off template would count as free at once and be
+    // handed to the next caller too.
+    if (!copy->activeSelf()) copy->SetActive(true);
+    Add(key, copy);
     return copy;
 }
 

@@ -81,6 +81,16 @@ TEST_F(GameObjectPoolTest, TwoRequestsInOneFrameGiveTwoObjects) {
     EXPECT_EQ(pool->cache["Star"].size(), 2u);
 }
 
+TEST_F(GameObjectPoolTest, ACopyOfASwitchedOffTemplateIsInUse) {
+    star->SetActive(false);
+    GameObject* a = pool->CreateObject(star, {});
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_FALSE(star->activeSelf()) << "the template stays as it was";
+    GameObject* b = pool->CreateObject(star, {});
+    EXPECT_NE(b, a) << "a copy in use is never handed out twice";
+}
+
 TEST_F(GameObjectPoolTest, KeysAreSeparateAndUnknownKeysInstantiate) {
     GameObject* keyed = pool->CreateObject("LtoolItem", star, {});
     pool->MyDestory(keyed);
