@@ -21,7 +21,9 @@ engine::Camera* MainCam() {
 }  // namespace
 
 void SunTfMove::Start() {
-    if (MyGlobal* global = MyGlobal::Instance()) nameType = global->ActiveScene_Enum;
+    // Before any location is current (a location switched on in the scene file) the scene's value stays.
+    MyGlobal* global = MyGlobal::Instance();
+    if (global && global->ActiveScene_Enum != SceneNameType::None) nameType = global->ActiveScene_Enum;
     if (MyEvent* hub = MyEvent::Instance()) {
         hub->CloseLoading.Add(this, &SunTfMove::OnCloseLoading);
         hub->LoadSceneDone.Add(this, &SunTfMove::OnLoadSceneDone);
