@@ -1,5 +1,6 @@
-// Small pieces the animation players share: finding their figure, listening
-// to completions once, and going back to the idle animation.
+// Small pieces the animation players share: finding their figure, taking
+// their taps, listening to completions once, going back to the idle
+// animation and choosing the next index.
 #pragma once
 
 #include <string>
