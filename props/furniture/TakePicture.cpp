@@ -1,5 +1,7 @@
 #include "props/furniture/TakePicture.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tween.h"
 #include "frame/FindHelper.h"
 #include "frame/GameObjectPool.h"
@@ -49,11 +51,12 @@ void TakePicture::PrintPhoto() {
         engine::Transform* picture = FindHelper::FindChild(photo->transform(), kPhoto);
         auto* sr = picture ? picture->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
         if (sr) {
-            // A pooled photo printed on again lets its last picture go; one
-            // loaded from the assets is shared and left alone.
-            const std::shared_ptr<engine::Sprite>& old = sr->sprite();
-            if (old && old->path.empty()) old->Free(true);
-            sr->SetSprite(takePhoto.GetPhoto());
+            // A pooled photo printed on again lets its last picture go; a
+            // picture this camera did not make may be shared and is left alone.
+            FreeIfPrinted(sr->sprite());
+            std::shared_ptr<engine::Sprite> picture = takePhoto.GetPhoto();
+            if (picture) printed_.push_back(picture);
+            sr->SetSprite(std::move(picture));
         } else
             engine::LogWarning("TakePicture " + gameObject()->name() + ": the photo has no Photo sprite");
         if (Goods* g = photo->GetComponent<Goods>()) {
@@ -67,6 +70,16 @@ void TakePicture::PrintPhoto() {
     Flash(0, kFlashOut, [self] {
         if (self) self->canClick = true;
     });
+}
+
+void TakePicture::FreeIfPrinted(const std::shared_ptr<engine::Sprite>& old) {
+    std::erase_if(printed_, [](const std::weak_ptr<engine::Sprite>& w) { return w.expired(); });
+    if (!old) return;
+    auto mine =
+        std::find_if(printed_.begin(), printed_.end(), [&](const auto& w) { return w.lock() == old; });
+    if (mine == printed_.end()) return;
+    printed_.erase(mine);
+    old->Free(true);
 }
 
 void TakePicture::Flash(float alpha, float duration, std::function<void()> onSmallDone) {

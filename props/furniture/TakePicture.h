@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -36,6 +37,9 @@ public:
 
 private:
     engine::Tween flashBig_, flashSmall_;
+    // The pictures printed and still shown somewhere.
+    std::vector<std::weak_ptr<engine::Sprite>> printed_;
+    void FreeIfPrinted(const std::shared_ptr<engine::Sprite>& old);
     void Flash(float alpha, float duration, std::function<void()> onSmallDone);
     void PrintPhoto();
 };

@@ -328,13 +328,16 @@ TEST_F(ToiletPaperTest, ARollHandsOutItsCountOfSheetsAndOneMoreForEachThrownAway
 class CameraPropTest : public FurnitureTest {
 protected:
     std::shared_ptr<engine::RenderTexture> target = std::make_shared<engine::RenderTexture>(4, 2);
+    // The template's own picture, shared by every copy until it is printed on.
+    std::shared_ptr<engine::Texture2D> placeholderTex = engine::Texture2D::Create(2, 2);
+    std::shared_ptr<engine::Sprite> placeholder = engine::Sprite::Create(placeholderTex, {0, 0, 2, 2});
     TakePicture* cam = nullptr;
 
     void NewCamera() {
         engine::GameObject* hidden = Prop("Templates");
         engine::GameObject* photo = ItemObj("Polaroid", {0, 0, 0}, 1, hidden);
         photo->AddComponent<Goods>()->Reset();
-        MakeObject("Photo", photo)->AddComponent<engine::SpriteRenderer>();
+        MakeObject("Photo", photo)->AddComponent<engine::SpriteRenderer>()->SetSprite(placeholder);
 
         engine::GameObject* o = Prop("Camera");
         o->transform()->SetPosition({1, 1, 0});
@@ -391,6 +394,7 @@ TEST_F(CameraPropTest, ATapFlashesPrintsTheTargetsPixelsAsAPhotoAndIgnoresTapsUn
     EXPECT_EQ(PixelOf(photo, 3, 1), (engine::Color32{255, 0, 0, 255}));
     auto* picture = photo->transform()->Find("Photo")->gameObject()->GetComponent<engine::SpriteRenderer>();
     EXPECT_EQ(picture->sprite()->normalizedPivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_FALSE(placeholderTex->freed()) << "a picture the camera did not print is left alone";
     Seconds(0.3f);
     EXPECT_NEAR(photo->transform()->localPosition().x, 1.68f, 1e-4);
     EXPECT_FALSE(cam->canClick);
@@ -409,6 +413,7 @@ TEST_F(CameraPropTest, ATapFlashesPrintsTheTargetsPixelsAsAPhotoAndIgnoresTapsUn
 TEST_F(CameraPropTest, PhotosReusedFromThePoolHoldNoMoreTexturesThanThereArePhotos) {
     NewCamera();
     const int before = engine::Texture2D::liveCount();
+    ASSERT_FALSE(placeholderTex->freed());
     for (int i = 0; i < 50; ++i) {
         Click(cam);
         Seconds(1.15f);
