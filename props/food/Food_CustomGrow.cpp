@@ -41,7 +41,8 @@ void Food_CustomGrow::RebuildAndInVessel() {
         }
     }
     KillTweens();
-    Regrow(vessel);
+    // The container it ended in: a trash can's drop test may have put it elsewhere.
+    Regrow(parentVessel.Get());
 }
 
 void Food_CustomGrow::Regrow(Vessel* vessel) {

@@ -10,9 +10,10 @@
 
 namespace {
 
-engine::SpriteRenderer* FlashPart(engine::Transform* root, const char* name) {
+// A flash set in the scene is kept when there is no such child.
+void FindFlash(engine::Transform* root, const char* name, engine::Ref<engine::SpriteRenderer>& flash) {
     engine::Transform* t = FindHelper::FindChild(root, name);
-    return t ? t->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (auto* sr = t ? t->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr) flash = sr;
 }
 
 void SetAlpha(engine::SpriteRenderer* sr, float a) {
@@ -24,8 +25,8 @@ void SetAlpha(engine::SpriteRenderer* sr, float a) {
 void TakePicture::Start() {
     MyCollButton::Start();
     if (!start_Tf && transform()->childCount() > 0) start_Tf = transform()->GetChild(0)->gameObject();
-    flashLight_Big = FlashPart(transform(), kFlashBig);
-    flashLight_Small = FlashPart(transform(), kFlashSmall);
+    FindFlash(transform(), kFlashBig, flashLight_Big);
+    FindFlash(transform(), kFlashSmall, flashLight_Small);
     SetAlpha(flashLight_Big.Get(), 0);
     SetAlpha(flashLight_Small.Get(), 0);
     takePhoto.renderTexture = renderTexture;
