@@ -12,13 +12,18 @@ void Cup_HeadEffect::ToHitVesselOnDrag() {
     HandOrTrashOnDrag();
     Character* drinker = mouth ? mouth->gameObject()->GetComponentInParent<Character>() : nullptr;
     if (!drinker) return;
+    ShowOnHeadLater(drinker, effect);
+}
+
+void Cup_HeadEffect::ShowOnHeadLater(Character* drinker, const engine::Ref<engine::GameObject>& effectTmpl) {
     engine::Ref<Character> chara(drinker);
-    engine::Ref<engine::GameObject> tmpl = effect;
+    engine::Ref<engine::GameObject> tmpl = effectTmpl;
     CallBack<> show = [chara, tmpl] {
         engine::Transform* head = chara ? FindHelper::FindChild(chara->transform(), "Head") : nullptr;
         GameObjectPool* pool = GameObjectPool::Instance();
         if (!head || !tmpl || !pool) return;
-        engine::GameObject* copy = pool->CreateObject(tmpl.Get(), head->position() - engine::Vector3{0, kBelowHead, 0}, head);
+        engine::GameObject* copy =
+            pool->CreateObject(tmpl.Get(), head->position() - engine::Vector3{0, kBelowHead, 0}, head);
         if (!copy) return;
         copy->SetName(tmpl->name());
         copy->transform()->SetSiblingIndex(2);

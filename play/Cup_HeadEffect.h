@@ -3,6 +3,8 @@
 
 #include "play/Cup.h"
 
+class Character;
+
 class Cup_HeadEffect : public Cup {
 public:
     static constexpr float kEffectDelay = 0.5f;
@@ -12,4 +14,9 @@ public:
     engine::Ref<engine::GameObject> effect;
 
     void ToHitVesselOnDrag() override;
+
+    // After kEffectDelay on the persistent host: a pooled copy of the template at
+    // the character's "Head", if the character still exists then. The food
+    // twin shares it.
+    static void ShowOnHeadLater(Character* chara, const engine::Ref<engine::GameObject>& effectTmpl);
 };
