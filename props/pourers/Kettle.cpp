@@ -18,7 +18,8 @@ void Kettle::Start() {
 }
 
 void Kettle::OnTouchDown() {
-    PlayHeldSound(sourceItem, dragSoundType);
+    // A kettle without a sound of its own pours silently rather than asking for "none".
+    if (dragSoundType != SoundType::none) PlayHeldSound(sourceItem, dragSoundType);
     if (water_Coll) water_Coll->SetEnabled(true);
     pourers::SetActive(effect, true);
     if (auto* anim = gameObject()->GetComponentInChildren<engine::TweenAnimation>(true)) anim->Restart();
