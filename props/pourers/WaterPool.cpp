@@ -34,7 +34,10 @@ void WaterPool::Start() {
 }
 
 void WaterPool::OnEnable() {
-    if (isOpenWater) PlayHeldSound(sourceItem, SoundType::waterPool);
+    if (!isOpenWater) return;
+    // Switched off and on without a location switch, the old loop may still play.
+    StopHeldSound(sourceItem, SoundType::waterPool);
+    PlayHeldSound(sourceItem, SoundType::waterPool);
 }
 
 void WaterPool::OnClick() {

@@ -317,7 +317,16 @@ TEST_F(TapTest, AnOpenTapStartsFullAndSoundsEachTimeItComesBack) {
     Seconds(0.1f);
     tap->gameObject()->SetActive(false);
     tap->gameObject()->SetActive(true);
-    EXPECT_TRUE(Sounds(ChannelOf("waterPool")));
+    AudioSourceItem* again = ChannelOf("waterPool");
+    EXPECT_TRUE(Sounds(again));
+
+    tap->gameObject()->SetActive(false);
+    tap->gameObject()->SetActive(true);
+    Seconds(0.1f);
+    int loops = 0;
+    for (const auto& r : AudioManager::Instance()->SourceItems)
+        loops += r && !r->IsFree() && r->audioname == "waterPool" && Sounds(r.Get());
+    EXPECT_EQ(loops, 1) << "coming back while still sounding keeps one loop";
 }
 
 class JuicePressTest : public PourersTest {
