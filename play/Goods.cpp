@@ -239,6 +239,11 @@ void Goods::RebuildReset() {
     parentVessel = nullptr;
 }
 
+void Goods::AddWasInVessel(engine::Collider2D* coll) {
+    if (coll && std::none_of(wasInVessels.begin(), wasInVessels.end(), [coll](const auto& r) { return r.Get() == coll; }))
+        wasInVessels.emplace_back(coll);
+}
+
 void Goods::RebuildAndInVessel() {
     engine::LogError("chidongxi");
     RebuildReset();

@@ -124,6 +124,8 @@ public:
     virtual void Reset();
 
     void KillTweens();
+    // Lists a container the drop test is to skip, once.
+    void AddWasInVessel(engine::Collider2D* coll);
     // Raises OnFallDown after `timer` seconds, on the item (it ends if the item is switched off).
     void FallDown(float timer);
 

@@ -25,7 +25,7 @@
 #include "play/ICharaVesselPar.h"
 #include "play/MyGlobal.h"
 #include "play/SpineQQVessel.h"
-#include "play/SpoonItem.h"
+#include "props/pourers/SpoonItem.h"
 #include "play/Vessel.h"
 
 using engine::Vector2;
@@ -393,18 +393,12 @@ std::vector<engine::Collider*> HitSth::_HitSthOnDrag(engine::Collider* coll, con
     return out;
 }
 
-bool HitSth::_CompoundFood(Goods* food_Goods, float, const std::map<FoodEnum, FoodEnum>& targetFood,
-                           engine::GameObject* foodEffect) {
-    if (targetFood.empty()) {
-        engine::LogInfo(kNoCompoundTarget);
-        return false;
-    }
+engine::Collider* HitSth::_FindPartner(Goods* food_Goods, const std::map<FoodEnum, FoodEnum>& targetFood,
+                                      FoodEnum* result) {
     engine::Collider* own = food_Goods ? food_Goods->This_Coll() : nullptr;
-    if (!own) return false;
+    if (!own) return nullptr;
     for (auto& [kind, list] : DontDestory::AllFoodTitleColl) SortByDepth(list);
     const engine::Bounds bounds = own->bounds();
-    engine::Collider* partner = nullptr;
-    FoodEnum result = FoodEnum::other;
     for (const auto& [kind, made] : targetFood) {
         auto it = DontDestory::AllFoodTitleColl.find(kind);
         if (it == DontDestory::AllFoodTitleColl.end()) continue;
@@ -413,12 +407,21 @@ bool HitSth::_CompoundFood(Goods* food_Goods, float, const std::map<FoodEnum, Fo
             if (!c || c == own || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
             FoodTitle* title = c->gameObject()->GetComponent<FoodTitle>();
             if (!title || !title->canComplate || !MyUtil::Intersects_IgnoreZ(bounds, c->bounds())) continue;
-            partner = c;
-            result = made;
-            break;
+            if (result) *result = made;
+            return c;
         }
-        if (partner) break;
     }
+    return nullptr;
+}
+
+bool HitSth::_CompoundFood(Goods* food_Goods, float, const std::map<FoodEnum, FoodEnum>& targetFood,
+                           engine::GameObject* foodEffect) {
+    if (targetFood.empty()) {
+        engine::LogInfo(kNoCompoundTarget);
+        return false;
+    }
+    FoodEnum result = FoodEnum::other;
+    engine::Collider* partner = _FindPartner(food_Goods, targetFood, &result);
     if (!partner) return false;
 
     engine::LogInfo(partner->gameObject()->name() + "***" + food_Goods->gameObject()->name());

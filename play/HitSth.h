@@ -81,6 +81,10 @@ public:
     // The registered food colliders of the listed kinds that overlap coll in
     // x and y, kind by kind; one listed under two kinds comes twice.
     std::vector<engine::Collider*> _HitSthOnDrag(engine::Collider* coll, const std::vector<FoodEnum>& foodTitle);
+    // The nearest enabled, touching partner food of a kind in targetFood
+    // (reordering the registry by depth), with the result kind it makes.
+    engine::Collider* _FindPartner(Goods* food_Goods, const std::map<FoodEnum, FoodEnum>& targetFood,
+                                   FoodEnum* result = nullptr);
     // Combines the food with the nearest touching partner of a kind in
     // targetFood (partner kind to result kind); false when there is none.
     bool _CompoundFood(Goods* food_Goods, float scale, const std::map<FoodEnum, FoodEnum>& targetFood,

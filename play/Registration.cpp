@@ -69,7 +69,6 @@
 #include "play/isHandVessel.h"
 #include "services/MyFlurry.h"
 #include "play/ScreenShot.h"
-#include "play/SpoonItem.h"
 
 void RegisterPlayCore() {
     using engine::RegisterComponent;
@@ -217,7 +216,6 @@ void RegisterPlayCore() {
         .Field("BookID", &isHandVessel::BookID)
         .Field("spriteClose", &isHandVessel::spriteClose)
         .Field("spriteOpen", &isHandVessel::spriteOpen);
-    RegisterComponent<SpoonItem>("SpoonItem").Field("IsSoup", &SpoonItem::IsSoup);
     // Cups, food, the trash can and water.
     RegisterComponent<FoodTitle>("FoodTitle")
         .Field("foodType", &FoodTitle::foodType)

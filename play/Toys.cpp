@@ -2,7 +2,7 @@
 
 #include "play/CharaVessel.h"
 #include "play/HitSth.h"
-#include "play/SpoonItem.h"
+#include "props/pourers/SpoonItem.h"
 
 void Toys::Reset() {
     Goods::Reset();

@@ -1,6 +1,5 @@
 #include "play/Trash.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/tween/Tween.h"
@@ -37,10 +36,7 @@ void Trash::RemoveHitSth_Drag() {
 void Trash::HowDoInVessel(Goods* inGoods, engine::Vector3) {
     if (!inGoods) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(SoundType::PutInTrash);
-    if (engine::Collider2D* coll = This_Coll())
-        if (std::none_of(inGoods->wasInVessels.begin(), inGoods->wasInVessels.end(),
-                         [coll](const auto& r) { return r.Get() == coll; }))
-            inGoods->wasInVessels.emplace_back(coll);
+    inGoods->AddWasInVessel(This_Coll());
 
     engine::Transform* tf = inGoods->transform();
     engine::Transform* point = transform()->childCount() > 0 ? transform()->GetChild(0) : transform();

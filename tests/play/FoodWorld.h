@@ -37,11 +37,14 @@ protected:
         RegisterPlayCore();
         for (const char* clip : {"PutInTrash", "inWater", "huasa", "compoundFood", "water"})
             assets->Clip(std::string("Sounds/") + clip, 600);
+        BeforeBoot();
         active = {SceneNameType::ElvesHole};
         Boot();
         TouchFrame::Instance();
         Frame();
     }
+    // Resources and registrations the boot must find go in here.
+    virtual void BeforeBoot() {}
     void TearDown() override {
         DontDestory::AllFoodTitleColl.clear();
         DontDestory::AllCharaVesselDic.clear();
