@@ -20,7 +20,7 @@ struct PlayOptions {
     std::string firstScene = "Start";
     // Preferences set before the game starts (e.g. a save record under "data").
     std::vector<std::pair<std::string, std::string>> prefs;
-    int width = 1280, height = 720;
+    int width = 960, height = 540;
     bool fullscreen = false;
     std::string screenshotPath;   // written once game time reaches screenshotAfter, then the run ends
     double screenshotAfter = 0;

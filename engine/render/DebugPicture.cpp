@@ -68,6 +68,13 @@ void DebugFrame::FillRect(Rect r, Color c) {
     int x1 = std::min(width, static_cast<int>(std::ceil(r.xMax() - 0.5f)));
     int y0 = std::max(0, static_cast<int>(std::ceil(r.yMin() - 0.5f)));
     int y1 = std::min(height, static_cast<int>(std::ceil(r.yMax() - 0.5f)));
+    if (mathf::Clamp01(c.a) >= 1) {
+        // Opaque: every pixel gets the same bytes, as blending would give.
+        Color32 v = Color32::FromColor({c.r, c.g, c.b, 1});
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width + x0, std::max(0, x1 - x0), v);
+        return;
+    }
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) Blend(x, y, c);
 }

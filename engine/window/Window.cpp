@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -20,6 +21,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     if (options.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogWarning(std::string("Window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    // SDL falls back to drivers that show nothing; those count as a display
+    // only when asked for by name (tests, CI).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        LogWarning("Window: no display (only SDL's " + name + " driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());

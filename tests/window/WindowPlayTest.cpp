@@ -1,8 +1,10 @@
 // The game played through the window back end: events go through SDL's own
-// queue, pictures come back from the window. Needs a display (CTest runs it
-// under Xvfb as window_play_xvfb); without one it skips, unless
-// PP_REQUIRE_WINDOW is set, where a missing window is a failure.
+// queue, pictures come back from the window. Without a display it runs on
+// SDL's dummy video driver; CTest runs it again on Xvfb as window_play_xvfb,
+// where PP_REQUIRE_WINDOW makes a missing window a failure, not a skip.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +51,9 @@ int ColourDistance(engine::Color32 a, engine::Color32 b) {
 class WindowPlay : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No display: SDL's dummy driver still gives a window to read back.
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
         dir_ = std::filesystem::temp_directory_path() / ("pp_window_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         options_.width = 960;
@@ -120,6 +125,38 @@ TEST_F(WindowPlay, ADragThroughTheEventQueueMovesTheToyOntoTheShelfInThePicture)
     std::set<std::uint32_t> colours;
     for (const auto& p : a.pixels) colours.insert((p.r << 16) | (p.g << 8) | p.b);
     EXPECT_GT(colours.size(), 20u) << "the frame is blank";
+}
+
+TEST_F(WindowPlay, AFirstRunGetsFromTheTitleThroughTheOpeningComicIntoTheHubByClicksAlone) {
+    options_.width = 320;
+    options_.height = 180;
+    options_.firstScene = "Start";
+    options_.prefs.clear();
+    options_.maxFrames = 60 * 40;
+    bool inHub = false;
+    long long pressedAt = -100;
+    options_.beforeFrame = [&](engine::Engine& e, engine::Window& w) {
+        long long f = e.clock().frameCount;
+        engine::GameObject* hub = e.FindByPath("SelectRoom");
+        if (hub && hub->activeInHierarchy()) {
+            inHub = true;
+            e.Quit();
+            return;
+        }
+        // The start button, then a tap on each comic page, twice a second.
+        engine::Camera* cam = engine::Camera::main();
+        if (!cam || f < 60) return;
+        engine::Vector3 p = cam->WorldToScreenPoint({0, -3, 0});
+        if (f - pressedAt >= 30) {
+            w.PushMouseButton(true, {p.x, p.y});
+            pressedAt = f;
+        } else if (f - pressedAt == 3) {
+            w.PushMouseButton(false, {p.x, p.y});
+        }
+    };
+    Run();
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_TRUE(inHub) << "the hub was not reached in 40 s of play";
 }
 
 TEST_F(WindowPlay, AScreenshotWithoutAWritableFileFailsTheRun) {
