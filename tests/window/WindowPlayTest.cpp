@@ -4,6 +4,7 @@
 // where PP_REQUIRE_WINDOW makes a missing window a failure, not a skip.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/core/Core.h"
 #include "engine/render/Png.h"
 #include "engine/window/Window.h"
+#include "frame/DontDestory.h"
 
 namespace {
 
@@ -157,6 +159,36 @@ TEST_F(WindowPlay, AFirstRunGetsFromTheTitleThroughTheOpeningComicIntoTheHubByCl
     Run();
     if (HasFatalFailure() || IsSkipped()) return;
     EXPECT_TRUE(inHub) << "the hub was not reached in 40 s of play";
+}
+
+TEST_F(WindowPlay, EscapeGoesBackAlongTheLocationsLikeABackButton) {
+    options_.width = 320;
+    options_.height = 180;
+    options_.maxFrames = 60 * 20;
+    bool wentIn = false, cameBack = false;
+    options_.beforeFrame = [&](engine::Engine& e, engine::Window&) {
+        long long f = e.clock().frameCount;
+        auto active = [&e](const char* path) {
+            engine::GameObject* o = e.FindByPath(path);
+            return o && o->activeInHierarchy();
+        };
+        if (f == 10) DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::Dungeon, true);
+        if (!wentIn && active("Dungeon") && !active("SelectRoom") && !DontDestory::Instance()->isLoadingScene) {
+            wentIn = true;
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.sym = SDLK_ESCAPE;
+            SDL_PushEvent(&key);
+        }
+        if (wentIn && active("SelectRoom") && !active("Dungeon")) {
+            cameBack = true;
+            e.Quit();
+        }
+    };
+    Run();
+    if (HasFatalFailure() || IsSkipped()) return;
+    EXPECT_TRUE(wentIn);
+    EXPECT_TRUE(cameBack) << "Escape did not lead back to the hub";
 }
 
 TEST_F(WindowPlay, AScreenshotWithoutAWritableFileFailsTheRun) {
