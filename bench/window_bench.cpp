@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "app/WindowPlay.h"
 #include "engine/camera/Camera.h"
@@ -31,7 +32,9 @@ void BM_WindowHubTenFingers(benchmark::State& state) {
     wo.software = true;
     std::unique_ptr<engine::Window> window = engine::Window::Open(wo);
     if (!window) {
-        state.SkipWithError("no display (run under xvfb-run)");
+        const auto& lines = engine::LogSink::Get().Lines();
+        std::string why = lines.empty() ? "no display" : lines.back().text;
+        state.SkipWithError((why + " (run under xvfb-run)").c_str());
         return;
     }
     app::ResetRunState(false);

@@ -19,7 +19,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (options.software) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // A display server that is still starting (a virtual one under load) gets two more chances.
+    int init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    for (int retry = 0; init != 0 && retry < 2 && SDL_getenv("DISPLAY"); ++retry) {
+        SDL_Delay(250);
+        init = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (init != 0) {
         LogWarning(std::string("Window: no display (") + SDL_GetError() + ")");
         return nullptr;
     }
