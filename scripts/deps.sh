@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(build-essential cmake ninja-build pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
           libssl-dev libpugixml-dev libjpeg62-turbo-dev libcurl4-openssl-dev ca-certificates libcpp-httplib-dev
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -15,4 +15,5 @@ cmake -S . -B "$BUILD" -G Ninja "${FLAGS[@]}"
 cmake --build "$BUILD" -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"

@@ -10,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
@@ -27,6 +29,13 @@ std::map<int, DebugOverlayPainter>& Painters() {
 }
 
 float Det3(Vector3 a, Vector3 b, Vector3 c) { return Vector3::Dot(a, Vector3::Cross(b, c)); }
+
+DebugTextRasterizer& Rasterizer() {
+    static DebugTextRasterizer rasterizer;
+    return rasterizer;
+}
+
+bool g_windowDetail = false;
 
 }  // namespace
 
@@ -46,6 +55,10 @@ void DebugFrame::Blend(int x, int y, Color c) {
     float a = mathf::Clamp01(c.a);
     if (a <= 0) return;
     Color32& p = pixels[static_cast<std::size_t>(y) * width + x];
+    if (a >= 1) {
+        p = Color32::FromColor({c.r, c.g, c.b, 1});
+        return;
+    }
     Color d = p.ToColor();
     p = Color32::FromColor({c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), a + d.a * (1 - a)});
 }
@@ -55,9 +68,57 @@ void DebugFrame::FillRect(Rect r, Color c) {
     int x1 = std::min(width, static_cast<int>(std::ceil(r.xMax() - 0.5f)));
     int y0 = std::max(0, static_cast<int>(std::ceil(r.yMin() - 0.5f)));
     int y1 = std::min(height, static_cast<int>(std::ceil(r.yMax() - 0.5f)));
+    if (mathf::Clamp01(c.a) >= 1) {
+        // Opaque: every pixel gets the same bytes, as blending would give.
+        Color32 v = Color32::FromColor({c.r, c.g, c.b, 1});
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width + x0, std::max(0, x1 - x0), v);
+        return;
+    }
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) Blend(x, y, c);
 }
+
+void DebugFrame::FillRoundedRect(Rect r, float radius, Color fill, float outline, Color outlineColor) {
+    radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
+    int x0 = std::max(0, static_cast<int>(std::floor(r.xMin()))), x1 = std::min(width, static_cast<int>(std::ceil(r.xMax())));
+    int y0 = std::max(0, static_cast<int>(std::floor(r.yMin()))), y1 = std::min(height, static_cast<int>(std::ceil(r.yMax())));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            float cx = x + 0.5f, cy = y + 0.5f;
+            // Distance outside the rect shrunk by the radius: <= radius is inside the rounded one.
+            float dx = std::max({r.xMin() + radius - cx, 0.0f, cx - (r.xMax() - radius)});
+            float dy = std::max({r.yMin() + radius - cy, 0.0f, cy - (r.yMax() - radius)});
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d > radius) continue;
+            // Inside depth, for the outline: the corner arc or the nearest straight edge.
+            float depth = (dx > 0 || dy > 0) ? radius - d
+                                             : std::min({cx - r.xMin(), r.xMax() - cx, cy - r.yMin(), r.yMax() - cy});
+            Blend(x, y, outline > 0 && depth < outline ? outlineColor : fill);
+        }
+}
+
+void SetDebugTextRasterizer(DebugTextRasterizer rasterizer) { Rasterizer() = std::move(rasterizer); }
+bool HasDebugTextRasterizer() { return static_cast<bool>(Rasterizer()); }
+
+bool PaintDebugText(DebugFrame& frame, Vector2 centre, const std::string& text, int pixelHeight, Color color) {
+    if (text.empty() || !Rasterizer() || pixelHeight < 1) return false;
+    TextBitmap bm;
+    if (!Rasterizer()(text, pixelHeight, bm) || bm.width <= 0 || bm.height <= 0 ||
+        bm.coverage.size() < static_cast<std::size_t>(bm.width) * bm.height)
+        return false;
+    int left = static_cast<int>(std::lround(centre.x - bm.width * 0.5f));
+    int top = static_cast<int>(std::lround(centre.y + bm.height * 0.5f));
+    for (int row = 0; row < bm.height; ++row)
+        for (int col = 0; col < bm.width; ++col) {
+            std::uint8_t a = bm.coverage[static_cast<std::size_t>(row) * bm.width + col];
+            if (a) frame.Blend(left + col, top - 1 - row, {color.r, color.g, color.b, color.a * a / 255.0f});
+        }
+    return true;
+}
+
+void SetDebugWindowDetail(bool on) { g_windowDetail = on; }
+bool DebugWindowDetail() { return g_windowDetail; }
 
 // ---- canvas ----
 
@@ -98,6 +159,20 @@ DebugCanvas::RayHit DebugCanvas::PixelRay(float px, float py) const {
 
 void DebugCanvas::PaintLocalRect(const Transform& t, Vector2 min, Vector2 max,
                                  const std::function<Color(Vector2)>& shade) {
+    Scan(t, min, max, [&](int x, int y, Vector2 p) { frame_.Blend(x, y, shade(p)); });
+}
+
+void DebugCanvas::PaintLocalTexels(const Transform& t, Vector2 min, Vector2 max,
+                                   const std::function<Color32(Vector2)>& texel) {
+    Scan(t, min, max, [&](int x, int y, Vector2 p) {
+        Color32 c = texel(p);
+        if (c.a == 255) frame_.pixels[static_cast<std::size_t>(y) * frame_.width + x] = c;
+        else if (c.a) frame_.Blend(x, y, c.ToColor());
+    });
+}
+
+template <class Put>
+void DebugCanvas::Scan(const Transform& t, Vector2 min, Vector2 max, const Put& put) {
     if (!(max.x > min.x) || !(max.y > min.y)) return;
     // The transform is affine: its origin and axes give the plane and the inverse.
     Vector3 o = t.TransformPoint({0, 0, 0});
@@ -117,20 +192,46 @@ void DebugCanvas::PaintLocalRect(const Transform& t, Vector2 min, Vector2 max,
         y0 = std::max(y0, static_cast<int>(std::floor(by0)) - 1), y1 = std::min(y1, static_cast<int>(std::ceil(by1)) + 1);
     }
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, frame_.width), y1 = std::min(y1, frame_.height);
+    // Solve origin + s * direction = o + a * ex + b * ey for the pixel's ray.
+    auto solve = [&](float cx, float cy, float& a, float& b) {
+        RayHit r = PixelRay(cx, cy);
+        Vector3 nd = -r.direction;
+        float det = Det3(ex, ey, nd);
+        if (std::fabs(det) < 1e-12f) return false;
+        Vector3 rhs = r.origin - o;
+        a = Det3(rhs, ey, nd) / det, b = Det3(ex, rhs, nd) / det;
+        return camera_.orthographic || Det3(ex, ey, rhs) / det > 0;
+    };
+    if (camera_.orthographic && x0 < x1 && y0 < y1) {
+        // Parallel rays: the plane point is an affine function of the pixel,
+        // so three solves give the whole rectangle.
+        float a00, b00, a10, b10, a01, b01;
+        if (!solve(x0 + 0.5f, y0 + 0.5f, a00, b00) || !solve(x0 + 1.5f, y0 + 0.5f, a10, b10) ||
+            !solve(x0 + 0.5f, y0 + 1.5f, a01, b01))
+            return;
+        double dax = a10 - a00, dbx = b10 - b00, day = a01 - a00, dby = b01 - b00;
+        for (int y = y0; y < y1; ++y) {
+            float cy = y + 0.5f;
+            if (cy < viewport_.yMin() || cy >= viewport_.yMax()) continue;
+            for (int x = x0; x < x1; ++x) {
+                float cx = x + 0.5f;
+                if (cx < viewport_.xMin() || cx >= viewport_.xMax()) continue;
+                float a = static_cast<float>(a00 + dax * (x - x0) + day * (y - y0));
+                float b = static_cast<float>(b00 + dbx * (x - x0) + dby * (y - y0));
+                if (a < min.x || a >= max.x || b < min.y || b >= max.y) continue;
+                put(x, y, Vector2{a, b});
+            }
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             float cx = x + 0.5f, cy = y + 0.5f;
             if (!viewport_.Contains({cx, cy})) continue;
-            RayHit r = PixelRay(cx, cy);
-            // Solve origin + s * direction = o + a * ex + b * ey.
-            Vector3 nd = -r.direction;
-            float det = Det3(ex, ey, nd);
-            if (std::fabs(det) < 1e-12f) continue;
-            Vector3 rhs = r.origin - o;
-            float a = Det3(rhs, ey, nd) / det, b = Det3(ex, rhs, nd) / det;
-            if (!camera_.orthographic && Det3(ex, ey, rhs) / det <= 0) continue;
+            float a, b;
+            if (!solve(cx, cy, a, b)) continue;
             if (a < min.x || a >= max.x || b < min.y || b >= max.y) continue;
-            frame_.Blend(x, y, shade({a, b}));
+            put(x, y, Vector2{a, b});
         }
     }
 }
@@ -158,6 +259,81 @@ void DebugCanvas::PaintSegment(Vector3 a, Vector3 b, float widthA, float widthB,
             frame_.Blend(x, y, Color::Lerp(colorA, colorB, s));
         }
 }
+
+namespace {
+// A colour of its own for each name, light and friendly.
+Color PlaceholderColor(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    static const Color kPalette[] = {{0.98f, 0.76f, 0.42f}, {0.55f, 0.80f, 0.95f}, {0.70f, 0.88f, 0.55f},
+                                     {0.96f, 0.62f, 0.70f}, {0.80f, 0.70f, 0.95f}, {0.98f, 0.90f, 0.50f}};
+    return kPalette[h % (sizeof(kPalette) / sizeof(kPalette[0]))];
+}
+
+}  // namespace
+
+void DebugCanvas::PaintPlaceholder(Vector3 min, Vector3 max, Color fill, const std::string& name) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        Vector3 p = WorldToPixel({(i & 1) ? max.x : min.x, (i & 2) ? max.y : min.y, (min.z + max.z) * 0.5f});
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    Rect box{x0, y0, x1 - x0, y1 - y0};
+    if (!(box.width >= 1) || !(box.height >= 1) || box.width > 4 * kMaxFrameSize || box.height > 4 * kMaxFrameSize) return;
+    // Plain white is the unset colour: the name picks one.
+    if (fill.r == 1 && fill.g == 1 && fill.b == 1) {
+        float a = fill.a;
+        fill = PlaceholderColor(name);
+        fill.a = a;
+    }
+    float radius = std::min(box.width, box.height) * 0.2f;
+    Color edge{fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, fill.a};
+    frame_.FillRoundedRect(box, radius, fill, std::max(1.0f, std::min(box.width, box.height) * 0.04f), edge);
+    // Names stay readable on small boxes and never outgrow large ones.
+    int textHeight = static_cast<int>(std::clamp(std::min(box.height * 0.3f, box.width / std::max<std::size_t>(1, name.size()) * 1.6f), 9.0f, 28.0f));
+    float luma = fill.r * 0.3f + fill.g * 0.59f + fill.b * 0.11f;
+    PaintDebugText(frame_, box.center(), name, textHeight, luma > 0.55f ? Color{0.1f, 0.1f, 0.15f, fill.a} : Color{1, 1, 1, fill.a});
+}
+
+namespace {
+
+bool HasRendererBelow(const GameObject* o) {
+    if (o->GetComponent<Renderer>()) return true;
+    for (const auto& c : o->children())
+        if (c->activeInHierarchy() && HasRendererBelow(c.get())) return true;
+    return false;
+}
+
+// Containers keep their places and items as children, so their picture is a
+// sibling named after them with "Art" appended.
+bool HasArtSibling(const GameObject* o) {
+    const GameObject* parent = o->parent();
+    if (!parent) return false;
+    const std::string art = o->name() + "Art";
+    for (const auto& c : parent->children())
+        if (c->name() == art && c->activeInHierarchy() && HasRendererBelow(c.get())) return true;
+    return false;
+}
+
+// Objects that take part in play but have no picture at all: containers and
+// ground (2D colliders) first, then what a finger can pick (3D colliders).
+void PaintBarePlaceholders(DebugCanvas& canvas) {
+    Engine& engine = Engine::Current();
+    const Camera& cam = canvas.camera();
+    auto paint = [&](const Component& c, Bounds b, float alpha) {
+        const GameObject* o = c.gameObject();
+        if (!((cam.cullingMask >> o->layer()) & 1) || HasRendererBelow(o) || HasArtSibling(o)) return;
+        Color fill = PlaceholderColor(o->name());
+        fill.a = alpha;
+        canvas.PaintPlaceholder(b.min(), b.max(), fill, o->name());
+    };
+    for (Collider2D* c : engine.FindObjectsOfType<Collider2D>())
+        if (c->enabled()) paint(*c, c->bounds(), 0.55f);
+    for (Collider* c : engine.FindObjectsOfType<Collider>())
+        if (c->enabled()) paint(*c, c->bounds(), 0.95f);
+}
+
+}  // namespace
 
 // ---- sorting ----
 
@@ -232,6 +408,7 @@ DebugFrame RenderCameraFrame(const Camera& camera, int width, int height) {
     DebugCanvas canvas(frame, camera);
     Rect e = camera.EffectiveRect();
     frame.FillRect({e.x * width, e.y * height, e.width * width, e.height * height}, bg);
+    if (g_windowDetail) PaintBarePlaceholders(canvas);
     for (Renderer* r : RenderersInDrawOrder(camera)) r->DrawDebug(canvas);
     return frame;
 }

@@ -1,6 +1,7 @@
 // Draws a mesh made elsewhere (a skeleton or armature figure). Headless it
 // holds only the materials, property block, sorting and the local bounds its
-// owner gives it; the debug picture paints nothing for it.
+// owner gives it; the debug picture paints nothing for it, the window's
+// detail a named stand-in of its bounds.
 #pragma once
 
 #include "engine/render/Renderer.h"
@@ -11,6 +12,7 @@ class MeshRenderer : public Renderer {
 public:
     Bounds localBounds() const override { return localBounds_; }
     void SetLocalBounds(const Bounds& b) { localBounds_ = b; }
+    void DrawDebug(DebugCanvas& canvas) const override;
 
 private:
     Bounds localBounds_;

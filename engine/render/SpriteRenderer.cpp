@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/DebugPicture.h"
 
 namespace engine {
@@ -42,7 +44,17 @@ Bounds SpriteRenderer::localBounds() const {
 }
 
 void SpriteRenderer::DrawDebug(DebugCanvas& canvas) const {
-    if (!sprite_) return;
+    if (!sprite_) {
+        if (!DebugWindowDetail()) return;
+        // No picture: the object's collider stands for its size.
+        const GameObject* o = gameObject();
+        Bounds b;
+        if (auto* c = o->GetComponent<Collider>()) b = c->bounds();
+        else if (auto* c2 = o->GetComponent<Collider2D>()) b = c2->bounds();
+        else b = Bounds(transform()->position(), {0.6f, 0.6f, 0});
+        canvas.PaintPlaceholder(b.min(), b.max(), color, o->name());
+        return;
+    }
     Bounds lb = localBounds();
     Vector3 mn = lb.min(), mx = lb.max();
     Color tint = color;
@@ -64,7 +76,7 @@ void SpriteRenderer::DrawDebug(DebugCanvas& canvas) const {
     int tw = tex->width(), th = tex->height();
     bool tiled = drawMode_ == SpriteDrawMode::Tiled;
     bool fx = flipX, fy = flipY;
-    canvas.PaintLocalRect(*transform(), {mn.x, mn.y}, {mx.x, mx.y}, [&, tint](Vector2 p) {
+    auto texel = [&](Vector2 p) {
         if (fx) p.x = -p.x;
         if (fy) p.y = -p.y;
         float u = tiled ? (p.x - dmin.x) / world.x : (p.x - dmin.x) / dsize.x;
@@ -79,7 +91,15 @@ void SpriteRenderer::DrawDebug(DebugCanvas& canvas) const {
                            static_cast<int>(std::ceil(r.yMax())) - 1);
         x = std::clamp(x, 0, tw - 1);
         y = std::clamp(y, 0, th - 1);
-        Color c = (*px)[static_cast<std::size_t>(y) * tw + x].ToColor();
+        return (*px)[static_cast<std::size_t>(y) * tw + x];
+    };
+    // Untinted pictures copy their texels; a tint needs the colour path.
+    if (tint == Color{1, 1, 1, 1}) {
+        canvas.PaintLocalTexels(*transform(), {mn.x, mn.y}, {mx.x, mx.y}, texel);
+        return;
+    }
+    canvas.PaintLocalRect(*transform(), {mn.x, mn.y}, {mx.x, mx.y}, [&, tint](Vector2 p) {
+        Color c = texel(p).ToColor();
         return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
     });
 }
