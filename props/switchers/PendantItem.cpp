@@ -26,10 +26,11 @@ void PendantItem::RotMove() {
 void PendantItem::OnLoop(engine::Transform* trans) {
     if (!trans) return;
     engine::Ref<PendantItem> self(this);
+    engine::Ref<engine::GameObject> swung(trans->gameObject());
     rotTween = engine::tween::LocalRotate(trans, {0, 0, -RotMax}, kLegSeconds)
                    .SetLoops(kLegs, engine::LoopType::Yoyo)
-                   .OnComplete([self, trans] {
-                       if (self) self->Settle(trans);
+                   .OnComplete([self, swung] {
+                       if (self && swung) self->Settle(swung->transform());
                    });
 }
 
