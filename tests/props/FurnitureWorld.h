@@ -11,20 +11,11 @@
 
 class FurnitureWorld : public FoodWorld {
 protected:
-    void SetUp() override {
-        DontDestory::AllFoodTitleColl.clear();
-        DontDestory::AllCharaVesselDic.clear();
-        PlayWorld::SetUp();
-        RegisterPlayCore();
+    void BeforeBoot() override {
         RegisterFoodVariants();
         RegisterFurniture();
-        for (const char* clip : {"PutInTrash", "openChouTi", "closeChouTi", "toiletPaper", "pressCam",
-                                 "openShelf", "closeShelf"})
+        for (const char* clip : {"openChouTi", "closeChouTi", "toiletPaper", "pressCam", "openShelf", "closeShelf"})
             assets->Clip(std::string("Sounds/") + clip, 600);
-        active = {SceneNameType::ElvesHole};
-        Boot();
-        TouchFrame::Instance();
-        Frame();
     }
 
     // Orthographic size 5.4 on 1080 rows: 100 pixels per world unit, origin at the centre.
