@@ -186,15 +186,24 @@ float Pad(Vector2 mn, Vector2 mx) { return kOnEdge * 4 * (1 + std::max(mx.x - mn
 }  // namespace
 
 const Collider2D::Cache& Collider2D::Cached() const {
-    // Scratch for the comparison, so a steady shape costs no allocation.
-    thread_local std::vector<float> values;
-    values.clear();
-    ShapeValues(values);
     std::uint64_t stamp = transform()->worldStamp();
-    if (cache_.built && cache_.stamp == stamp && cache_.values == values) return cache_;
+    std::uint64_t edits = ShapeEdits::count();
+    // Every shape value counts its writes: with none anywhere since they were
+    // read, they are as read.
+    if (!cache_.built || cache_.edits != edits) {
+        // Scratch for the comparison, so a steady shape costs no allocation.
+        thread_local std::vector<float> values;
+        values.clear();
+        ShapeValues(values);
+        bool same = cache_.built && cache_.values == values;
+        cache_.edits = edits;
+        if (same && cache_.stamp == stamp) return cache_;
+        if (!same) cache_.values = values;
+    } else if (cache_.stamp == stamp) {
+        return cache_;
+    }
     cache_.built = true;
     cache_.stamp = stamp;
-    cache_.values = values;
     WorldShape(cache_.shape);
     cache_.shape.Extent(cache_.min, cache_.max);
     cache_.z = transform()->position().z;

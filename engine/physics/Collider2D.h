@@ -76,7 +76,9 @@ public:
 
 protected:
     // The values the shape is built from besides the transform (offset, size,
-    // points, ...); a change of any of them rebuilds the cached shape.
+    // points, ...); a change of any of them rebuilds the cached shape. Each
+    // must be written through a ShapeValue (or note ShapeEdits), since the
+    // cache reads them again only after such a write.
     virtual void ShapeValues(std::vector<float>& out) const;
     // Local x-y to world x-y through the full transform (z dropped).
     struct Affine2D {
@@ -88,6 +90,7 @@ protected:
 private:
     struct Cache {
         std::uint64_t stamp = 0;
+        std::uint64_t edits = 0;  // ShapeEdits::count() when values were last read
         bool built = false;
         std::vector<float> values;
         Shape2D shape;

@@ -272,7 +272,10 @@ Playhead TweenCore::Locate(double t) const {
     if (duration_ <= 0) return EndHead();
     double d = duration_;
     if (loops_ > 0 && t >= d * loops_ - kTimeEps) return EndHead();
-    double k = std::floor((t + kTimeEps) / d);
+    // Most advances stay in the loop the playhead is in: when t lies clearly
+    // inside it (far beyond rounding), the division below would give it too.
+    const double u = t + kTimeEps, at = head_.loop * d, margin = 1e-9 * (u + d);
+    double k = u >= at + margin && u < at + d - margin ? head_.loop : std::floor(u / d);
     return {static_cast<int>(k), std::max(0.0, t - k * d), false};
 }
 

@@ -51,7 +51,10 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-void Graphic::SetVerticesDirty() { dirty_ = true; }
+void Graphic::SetVerticesDirty() {
+    dirty_ = true;
+    ++changes_;
+}
 
 bool Graphic::needsRebuild() const {
     if (dirty_) return true;
@@ -59,10 +62,16 @@ bool Graphic::needsRebuild() const {
     return t && t->rect() && RectSize(0) != builtSize_;
 }
 
+bool Graphic::LaidOutIn(std::uint64_t layoutPass) const {
+    const Transform* t = transform();
+    if (layoutPass == 0 || !t || !t->rect()) return false;
+    const RectData::Seen& seen = t->rect()->seen;
+    return seen.pass == layoutPass && seen.owner == gameObject()->Id();
+}
+
 Vector2 Graphic::RectSize(std::uint64_t layoutPass) const {
     const Transform* t = transform();
-    const RectData::Seen& seen = t->rect()->seen;
-    if (layoutPass != 0 && seen.pass == layoutPass && seen.owner == gameObject()->Id()) return seen.size;
+    if (LaidOutIn(layoutPass)) return t->rect()->seen.size;
     return RectTransform::Size(t);
 }
 
@@ -71,6 +80,8 @@ bool Graphic::RebuildIfNeeded(std::uint64_t layoutPass) {
     const Transform* t = transform();
     if (!dirty_ && !(t && t->rect() && RectSize(layoutPass) != builtSize_)) return false;
     Rebuild();
+    // A rebuild at another size than the render pass saw must be checked again there.
+    if (layoutPass == 0) ++changes_;
     return true;
 }
 

@@ -48,6 +48,12 @@ public:
     // rect that pass saw is taken at the size it saw (see UiSystem::layoutPass).
     bool RebuildIfNeeded(std::uint64_t layoutPass = 0);
     int rebuildCount() const { return rebuildCount_; }
+    // Whether the rect was laid out by that pass, so its size is the one it saw.
+    bool LaidOutIn(std::uint64_t layoutPass) const;
+    // Bumped by every dirty mark and every rebuild outside the render pass:
+    // unchanged (with the layout pass and the graphic list) means no graphic
+    // needs a rebuild that the last render pass did not do.
+    static std::uint64_t changeCount() { return changes_; }
 
     // A hit filter after the rect test; everything inside the rect counts by default.
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const;
@@ -76,6 +82,7 @@ private:
     bool building_ = false;
     Vector2 builtSize_{-1, -1};
     int rebuildCount_ = 0;
+    static inline std::uint64_t changes_ = 0;
     std::vector<UIVertex> mesh_;
     std::vector<int> indices_;
 };

@@ -304,8 +304,24 @@ void UiSystem::SyncElement(Transform* t, RectData& rd, Vector2 ref) {
 }
 
 void UiSystem::RebuildGraphics() {
-    for (Graphic* g : Live(graphics_))
-        if (g->isActiveAndEnabled()) g->RebuildIfNeeded(layoutPass_);
+    // The same pass number left every laid-out size as it was; with the same
+    // graphics, all laid out then, and no mark since, none needs a rebuild.
+    const std::uint64_t changes = Graphic::changeCount();
+    if (graphicsSettled_ && settledPass_ == layoutPass_ && settledList_ == listVersion_ && settledChanges_ == changes)
+        return;
+    bool allLaid = true;
+    for (Graphic* g : Live(graphics_)) {
+        if (!g->isActiveAndEnabled()) {
+            allLaid = false;
+            continue;
+        }
+        g->RebuildIfNeeded(layoutPass_);
+        allLaid = allLaid && g->LaidOutIn(layoutPass_);
+    }
+    graphicsSettled_ = allLaid;
+    settledPass_ = layoutPass_;
+    settledList_ = listVersion_;
+    settledChanges_ = changes;
 }
 
 // ---- ray casts ----

@@ -131,6 +131,9 @@ private:
     std::vector<std::uint64_t> passCanvases_, lastPassCanvases_;
     std::uint64_t dispatches_ = 0;
     bool dispatching_ = false;
+    // What the last render pass's graphic rebuild saw (see RebuildGraphics).
+    bool graphicsSettled_ = false;
+    std::uint64_t settledPass_ = 0, settledList_ = 0, settledChanges_ = 0;
     std::map<int, PointerEventData> pointers_;
     std::vector<int> releasedPointers_;
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "tests/engine/ui/UiTestKit.h"
 
@@ -299,4 +300,54 @@ TEST_F(UiRectTest, AGraphicRebuildsInTheFrameItsParentIsResized) {
     }
     EXPECT_EQ(left, -300);
     EXPECT_EQ(right, 300);
+}
+
+// After frames in which nothing changed the render pass skips its graphic
+// check; each of these changes must still reach the mesh in the next frame.
+TEST_F(UiRectTest, ASettledGraphicStillRebuildsOnEachKindOfChange) {
+    struct Case {
+        const char* change;
+        std::function<void(Image*, GameObject* panel)> apply;
+        float right;  // the mesh's right edge after the frame
+    };
+    const Case cases[] = {
+        {"colour set", [](Image* i, GameObject*) { i->SetColor(Color::Red()); }, 200},
+        {"own size written", [](Image* i, GameObject*) { i->transform()->rect()->sizeDelta = {20, 0}; }, 210},
+        {"parent size written", [](Image*, GameObject* p) { p->transform()->rect()->sizeDelta = {600, 200}; }, 300},
+        // Read at a size the layout never saw, then written back before the
+        // next layout: the mesh must follow the size it ends up with.
+        {"read at a passing size",
+         [](Image* i, GameObject* p) {
+             p->transform()->rect()->sizeDelta = {800, 200};
+             (void)i->vertices();
+             p->transform()->rect()->sizeDelta = {400, 200};
+         },
+         200},
+        {"switched off and on",
+         [](Image* i, GameObject*) {
+             i->gameObject()->SetActive(false);
+             i->gameObject()->SetActive(true);
+         },
+         200},
+    };
+    for (const auto& k : cases) {
+        GameObject* panel = Element("Panel", nullptr, {0, 0}, {400, 200});
+        Image* image = ImageAt("Fill", panel, {0, 0}, {0, 0});
+        RectData& fill = *image->transform()->rect();
+        fill.anchorMin = {0, 0};
+        fill.anchorMax = {1, 1};
+        for (int i = 0; i < 3; ++i) Frame();
+        int built = image->rebuildCount();
+        k.apply(image, panel);
+        Frame();
+        EXPECT_GT(image->rebuildCount(), built) << k.change;
+        EXPECT_FALSE(image->needsRebuild()) << k.change << ": the render pass left it stale";
+        float right = -1;
+        for (const UIVertex& v : image->vertices()) right = std::max(right, v.position.x);
+        EXPECT_EQ(right, k.right) << k.change;
+        int after = image->rebuildCount();
+        Frame();
+        EXPECT_EQ(image->rebuildCount(), after) << k.change << ": settled again";
+        engine.DestroyImmediate(panel);
+    }
 }
