@@ -65,6 +65,7 @@ void TweenCore::SetFixedUpdate(bool fixed) {
         return;
     }
     fixed_ = fixed;
+    if (fixed) ++fixedMarks_;
 }
 
 void TweenCore::SetTarget(Ref<GameObject> target) {

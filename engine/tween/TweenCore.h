@@ -2,6 +2,7 @@
 // was added to) owns it; game code holds Tween and Sequence handles instead.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -78,6 +79,8 @@ public:
     bool IsPlaying() const;
     bool IsComplete() const { return !killed_ && completed_; }
     bool fixedUpdate() const { return fixed_; }
+    // Bumped whenever any tween is set to fixed-step updates.
+    static std::uint64_t fixedMarks() { return fixedMarks_; }
     bool started() const { return started_; }
     int loops() const { return loops_; }
     LoopType loopType() const { return loopType_; }
@@ -151,6 +154,7 @@ private:
     bool backwards_ = false;
     bool completed_ = false;
     bool killed_ = false;
+    static inline std::uint64_t fixedMarks_ = 0;
 };
 
 // A value read and written through a getter and setter. Instantiated for

@@ -26,6 +26,14 @@ void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
 }
 
 void TweenManager::Advance(bool fixedStep) {
+    if (fixedStep && fixedSeen_ == 0 && fixedMarksSeen_ == detail::TweenCore::fixedMarks()) {
+        ++fixedSteps_;
+        return;
+    }
+    if (!fixedStep) {
+        fixedSeen_ = 0;
+        fixedMarksSeen_ = detail::TweenCore::fixedMarks();
+    }
     for (auto& p : pending_)
         if (!p->killed() && !p->nested()) tweens_.push_back(std::move(p));
     pending_.clear();
@@ -43,7 +51,11 @@ void TweenManager::Advance(bool fixedStep) {
             for (std::size_t line = 0; line < kAheadBytes; line += 64) __builtin_prefetch(ahead + line);
         }
         detail::TweenCore* t = tweens_[i].get();
-        if (t->killed() || t->nested() || t->fixedUpdate() != fixedStep) continue;
+        if (t->killed() || t->nested()) continue;
+        if (t->fixedUpdate() != fixedStep) {
+            fixedSeen_ += t->fixedUpdate() ? 1 : 0;
+            continue;
+        }
         if (!t->TargetsAlive()) {
             t->KillSilently();
             continue;

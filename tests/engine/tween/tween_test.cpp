@@ -389,6 +389,26 @@ TEST_F(TweenTest, FixedTweenMadeInsideAFixedStepWaitsForTheNextStep) {
     EXPECT_NEAR(X(), 0.2f, 1e-4f);
 }
 
+// Frames without fixed-step tweens skip the fixed pass; a tween switched to
+// fixed steps inside a fixed step must still be advanced by that step.
+TEST_F(TweenTest, ATweenSwitchedToFixedStepsInsideAFixedStepAdvancesFromThatStep) {
+    struct Switcher : Component {
+        std::function<void()> once;
+        void FixedUpdate() override {
+            if (once) once();
+            once = nullptr;
+        }
+    };
+    auto* switcher = engine.CreateObject("switcher")->AddComponent<Switcher>();
+    Tween t = MoveX(1, 1.0f).SetEase(Ease::Linear);
+    for (int i = 0; i < 3; ++i) engine.Step(0.02f);  // advanced by frames only
+    float before = X();
+    ASSERT_GT(before, 0.0f);
+    switcher->once = [&] { t.SetUpdate(true); };
+    engine.Step(0.04f);  // two fixed steps, switched in the first one's FixedUpdate
+    EXPECT_NEAR(X(), before + 0.04f, 1e-4f);
+}
+
 // ---- control ----
 
 TEST_F(TweenTest, RestartAndRewindGoBackToTheStartAndRunTheDelayAgain) {
