@@ -8,8 +8,9 @@ void BoxCollider2D::WorldShape(Shape2D& out) const {
     Vector2 o = offset;
     out.kind = Shape2D::Kind::Outlines;
     out.paths.resize(1);
-    out.paths[0] = {w(o + Vector2(-h.x, -h.y)), w(o + Vector2(h.x, -h.y)), w(o + Vector2(h.x, h.y)),
-                    w(o + Vector2(-h.x, h.y))};
+    // Assigned in place, so a cached shape rebuilt every frame keeps its storage.
+    out.paths[0].assign({w(o + Vector2(-h.x, -h.y)), w(o + Vector2(h.x, -h.y)), w(o + Vector2(h.x, h.y)),
+                         w(o + Vector2(-h.x, h.y))});
 }
 
 void BoxCollider2D::ShapeValues(std::vector<float>& out) const {
