@@ -30,7 +30,12 @@ public:
     void SetActive(bool active);
 
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer & 31; }
+    void SetLayer(int layer) {
+        if ((layer & 31) != layer_) ++layerChanges_;
+        layer_ = layer & 31;
+    }
+    // Bumped by every change of any object's layer.
+    static std::uint64_t layerChanges() { return layerChanges_; }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
@@ -138,6 +143,7 @@ private:
     bool destroyPending_ = false;
     bool destroying_ = false;
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 0;
     std::string tag_ = "Untagged";
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeValue.h"
 
 namespace engine {
 
@@ -85,6 +86,8 @@ bool ColliderPointer::PickMayDiffer(Vector2 point) const {
     PhysicsWorld* world = PhysicsWorld::Find();
     if (!world) return static_cast<bool>(pickHit_);
     if (world->membership() != pickMembership_) return true;
+    // A shape or layer written anywhere may put a collider under the pointer or take it away.
+    if (ShapeEdits::count() != pickShapeEdits_ || GameObject::layerChanges() != pickLayers_) return true;
     if (Transform::latestStamp() == pickStamp_) return false;
     if (Component* c = pickHit_.collider.Get(); c && c->transform()->worldStamp() > pickStamp_) return true;
     if (pickHit_ && !pickHit_.collider) return true;
@@ -123,6 +126,8 @@ void ColliderPointer::Dispatch() {
         pickStamp_ = Transform::latestStamp();
         PhysicsWorld* world = PhysicsWorld::Find();
         pickMembership_ = world ? world->membership() : 0;
+        pickShapeEdits_ = ShapeEdits::count();
+        pickLayers_ = GameObject::layerChanges();
     } else {
         hit = pickHit_;
     }

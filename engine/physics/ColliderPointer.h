@@ -72,7 +72,7 @@ private:
     std::vector<PickRay> pickRays_;
     std::vector<CameraState> pickCameras_;
     int screenW_ = 0, screenH_ = 0;
-    std::uint64_t pickStamp_ = 0, pickMembership_ = 0;
+    std::uint64_t pickStamp_ = 0, pickMembership_ = 0, pickShapeEdits_ = 0, pickLayers_ = 0;
 };
 
 }  // namespace engine

@@ -129,6 +129,32 @@ TEST_F(ColliderPointerTest, HoverEntersOverEachFrameAndExits) {
     EXPECT_EQ(log, (EventLog{"A:Enter", "A:Over", "A:Over", "A:Exit", "B:Enter", "B:Over", "B:Exit"}));
 }
 
+// The hover pick is kept while nothing changed; a shape or layer written under
+// a resting pointer, with no transform moving, is such a change.
+TEST_F(ColliderPointerTest, AShapeOrLayerWrittenUnderARestingPointerEndsTheHover) {
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject* target);
+    };
+    const Case cases[] = {
+        {"2D box shrunk", [](GameObject* o) { o->GetComponent<BoxCollider2D>()->size = Vector2{0.2f, 0.2f}; }},
+        {"2D offset moved", [](GameObject* o) { o->GetComponent<BoxCollider2D>()->offset = Vector2{3, 0}; }},
+        {"layer set to ignore ray casts", [](GameObject* o) { o->SetLayer(2); }},
+    };
+    for (const auto& k : cases) {
+        log.clear();
+        PointerProbe* a = Target<BoxCollider2D>("A", {0, 0, 0});
+        Mouse({0.4f, 0.4f});
+        Frame();
+        Frame();
+        k.apply(a->gameObject());
+        Frame();
+        EXPECT_EQ(log, (EventLog{"A:Enter", "A:Over", "A:Over", "A:Exit"})) << k.change;
+        engine.DestroyImmediate(a->gameObject());
+        Frame();
+    }
+}
+
 TEST_F(ColliderPointerTest, EventsRunBeforeUpdateInTheSameFrame) {
     Target("A", {0, 0, 0});
     engine.CreateObject("Watcher")->AddComponent<UpdateProbe>()->log = &log;
