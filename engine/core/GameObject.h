@@ -31,8 +31,9 @@ public:
 
     int layer() const { return layer_; }
     void SetLayer(int layer) {
-        if ((layer & 31) != layer_) ++layerChanges_;
+        if ((layer & 31) == layer_) return;
         layer_ = layer & 31;
+        ++layerChanges_;
     }
     // Bumped by every change of any object's layer.
     static std::uint64_t layerChanges() { return layerChanges_; }

@@ -195,13 +195,13 @@ const Collider2D::Cache& Collider2D::Cached() const {
         thread_local std::vector<float> values;
         values.clear();
         ShapeValues(values);
-        bool same = cache_.built && cache_.values == values;
         cache_.edits = edits;
-        if (same && cache_.stamp == stamp) return cache_;
-        if (!same) cache_.values = values;
-    } else if (cache_.stamp == stamp) {
-        return cache_;
+        if (!cache_.built || cache_.values != values) {
+            cache_.values = values;
+            cache_.built = false;
+        }
     }
+    if (cache_.built && cache_.stamp == stamp) return cache_;
     cache_.built = true;
     cache_.stamp = stamp;
     WorldShape(cache_.shape);

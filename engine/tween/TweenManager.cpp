@@ -26,12 +26,12 @@ void TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
 }
 
 void TweenManager::Advance(bool fixedStep) {
-    if (fixedStep && fixedSeen_ == 0 && fixedMarksSeen_ == detail::TweenCore::fixedMarks()) {
+    if (fixedStep && !fixedSeen_ && fixedMarksSeen_ == detail::TweenCore::fixedMarks()) {
         ++fixedSteps_;
         return;
     }
     if (!fixedStep) {
-        fixedSeen_ = 0;
+        fixedSeen_ = false;
         fixedMarksSeen_ = detail::TweenCore::fixedMarks();
     }
     for (auto& p : pending_)
@@ -53,7 +53,7 @@ void TweenManager::Advance(bool fixedStep) {
         detail::TweenCore* t = tweens_[i].get();
         if (t->killed() || t->nested()) continue;
         if (t->fixedUpdate() != fixedStep) {
-            fixedSeen_ += t->fixedUpdate() ? 1 : 0;
+            fixedSeen_ = fixedSeen_ || t->fixedUpdate();
             continue;
         }
         if (!t->TargetsAlive()) {

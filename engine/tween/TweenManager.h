@@ -39,9 +39,9 @@ private:
     // Created since the last advance; kept apart so callbacks can create tweens mid-advance.
     std::vector<std::shared_ptr<detail::TweenCore>> pending_;
     long long fixedSteps_ = 0;
-    // Fixed-step tweens the last frame pass saw, and the marks before it: with
-    // none and no mark since, a fixed step has nothing to advance.
-    std::size_t fixedSeen_ = 0;
+    // Whether the last frame pass saw a fixed-step tween, and the marks before
+    // it: with none and no mark since, a fixed step has nothing to advance.
+    bool fixedSeen_ = false;
     std::uint64_t fixedMarksSeen_ = 0;
 };
 

@@ -372,15 +372,19 @@ TEST_F(TweenTest, FixedUpdateTweensAdvanceOnlyInFixedStepsByTheFixedDelta) {
     EXPECT_NEAR(other->transform()->localPosition().x, 0.7f, 1e-4f);
 }
 
+namespace {
+// Runs `once` in its next FixedUpdate, inside a fixed step.
+struct OnceInFixedStep : Component {
+    std::function<void()> once;
+    void FixedUpdate() override {
+        if (once) once();
+        once = nullptr;
+    }
+};
+}  // namespace
+
 TEST_F(TweenTest, FixedTweenMadeInsideAFixedStepWaitsForTheNextStep) {
-    struct Starter : Component {
-        std::function<void()> once;
-        void FixedUpdate() override {
-            if (once) once();
-            once = nullptr;
-        }
-    };
-    auto* starter = engine.CreateObject("starter")->AddComponent<Starter>();
+    auto* starter = engine.CreateObject("starter")->AddComponent<OnceInFixedStep>();
     engine.Step(0.02f);  // the starter starts; fixed updates run from the next step
     starter->once = [&] { MoveX(1, 0.1f).SetUpdate(true); };
     engine.Step(0.02f);  // one step: made in it, so not advanced in it
@@ -392,14 +396,7 @@ TEST_F(TweenTest, FixedTweenMadeInsideAFixedStepWaitsForTheNextStep) {
 // Frames without fixed-step tweens skip the fixed pass; a tween switched to
 // fixed steps inside a fixed step must still be advanced by that step.
 TEST_F(TweenTest, ATweenSwitchedToFixedStepsInsideAFixedStepAdvancesFromThatStep) {
-    struct Switcher : Component {
-        std::function<void()> once;
-        void FixedUpdate() override {
-            if (once) once();
-            once = nullptr;
-        }
-    };
-    auto* switcher = engine.CreateObject("switcher")->AddComponent<Switcher>();
+    auto* switcher = engine.CreateObject("switcher")->AddComponent<OnceInFixedStep>();
     Tween t = MoveX(1, 1.0f).SetEase(Ease::Linear);
     for (int i = 0; i < 3; ++i) engine.Step(0.02f);  // advanced by frames only
     float before = X();
